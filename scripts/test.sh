@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the plain build (with the Qt window and
+# the benchmarks), then the rules again under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Any failure or sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAGICSHOP_SANITIZE=ON \
+  -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_BENCH=OFF
+cmake --build build-sanitize -j"$jobs"
+export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

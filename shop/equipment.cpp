@@ -1,0 +1,8 @@
+// Placeholder until this subsystem's rules are written.
+#include "ui/form1.h"
+
+namespace magicshop {
+
+void TForm1::ListBox1DblClick() {}
+
+}  // namespace magicshop
