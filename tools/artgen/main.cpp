@@ -1,0 +1,51 @@
+// Draws every picture of the game and writes the door bell.
+//   magicshop_artgen <output folder>
+// writes <output folder>/img/*.jpg, <output folder>/stored/Image*.jpg and
+// <output folder>/midi/bell.mid.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "bell.h"
+#include "canvas.h"
+#include "jpeg_writer.h"
+#include "registry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Enough samples per pixel for smooth edges while the whole set stays quick.
+constexpr int kSupersample = 4;
+
+void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return 2;
+  }
+  try {
+    const fs::path root = argv[1];
+    for (const artgen::PictureEntry& p : artgen::Pictures()) {
+      artgen::Canvas canvas(p.width, p.height, kSupersample);
+      p.draw(canvas);
+      fs::path out = root / p.path;
+      fs::create_directories(out.parent_path());
+      artgen::WriteJpeg(out.string(), p.width, p.height, canvas.Pixels());
+    }
+    WriteFile(root / "midi" / "bell.mid", artgen::BellMidi());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "magicshop_artgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
