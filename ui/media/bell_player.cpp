@@ -1,0 +1,225 @@
+#include "ui/media/bell_player.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+#include <alsa/asoundlib.h>
+#include <fluidsynth.h>
+
+#include "ui/media/midi_file.h"
+
+namespace magicshop::media {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Tubular bells ring on after the last note ends; keep the device this long.
+constexpr auto kReleaseTail = std::chrono::seconds(2);
+constexpr auto kPollPeriod = std::chrono::milliseconds(200);
+
+std::string FindSoundFont() {
+  for (const char* candidate : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return {};
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// FluidSynth and ALSA report each audio device they fail to open; a machine
+// without sound is normal for us (we say so once), so those reports are muted
+// while we open one.
+class QuietFluidErrors {
+ public:
+  QuietFluidErrors()
+      : err_(fluid_set_log_function(FLUID_ERR, nullptr, nullptr)),
+        warn_(fluid_set_log_function(FLUID_WARN, nullptr, nullptr)),
+        info_(fluid_set_log_function(FLUID_INFO, nullptr, nullptr)) {
+    snd_lib_error_set_handler(IgnoreAlsaError);
+  }
+  ~QuietFluidErrors() {
+    snd_lib_error_set_handler(nullptr);
+    fluid_set_log_function(FLUID_ERR, err_, nullptr);
+    fluid_set_log_function(FLUID_WARN, warn_, nullptr);
+    fluid_set_log_function(FLUID_INFO, info_, nullptr);
+  }
+  QuietFluidErrors(const QuietFluidErrors&) = delete;
+  QuietFluidErrors& operator=(const QuietFluidErrors&) = delete;
+
+ private:
+  fluid_log_function_t err_;
+  fluid_log_function_t warn_;
+  fluid_log_function_t info_;
+};
+
+// The synthesizer with its SoundFont, and the player and audio device of the
+// bell that sounds now. Only the worker thread touches it. The player is only
+// created or deleted while no audio device renders, so the audio thread never
+// sees it change.
+class Synth {
+ public:
+  Synth() : settings_(new_fluid_settings()) {
+    // One short chime at a time: a small voice budget keeps memory and CPU low.
+    fluid_settings_setint(settings_, "synth.polyphony", 64);
+    synth_ = new_fluid_synth(settings_);
+  }
+  ~Synth() {
+    StopDevice();
+    if (synth_ != nullptr) delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+  }
+  Synth(const Synth&) = delete;
+  Synth& operator=(const Synth&) = delete;
+
+  bool LoadSoundFont(const std::string& path) {
+    return synth_ != nullptr && !path.empty() && fluid_synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED;
+  }
+
+  // The first driver that opens a device on this machine, or empty.
+  std::string ProbeDriver(const std::vector<std::string>& drivers) {
+    QuietFluidErrors quiet;
+    for (const std::string& name : drivers) {
+      if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
+      if (fluid_audio_driver_t* driver = new_fluid_audio_driver(settings_, synth_)) {
+        delete_fluid_audio_driver(driver);
+        return name;
+      }
+    }
+    return {};
+  }
+
+  void Start(const std::vector<std::uint8_t>& midi) {
+    StopDevice();
+    fluid_synth_system_reset(synth_);
+    player_ = new_fluid_player(synth_);
+    if (player_ == nullptr) return;
+    fluid_player_add_mem(player_, midi.data(), midi.size());
+    fluid_player_play(player_);
+    QuietFluidErrors quiet;
+    driver_ = new_fluid_audio_driver(settings_, synth_);
+    finished_ = false;
+  }
+
+  bool Sounding() const { return driver_ != nullptr; }
+
+  // Lets go of the device once the bell has ended and its tail has faded.
+  void ReleaseWhenDone() {
+    if (driver_ == nullptr) return;
+    if (player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING) return;
+    const auto now = Clock::now();
+    if (!finished_) {
+      finished_ = true;
+      finished_since_ = now;
+    }
+    if (now - finished_since_ >= kReleaseTail) StopDevice();
+  }
+
+ private:
+  void StopDevice() {
+    if (driver_ != nullptr) delete_fluid_audio_driver(driver_);  // joins the audio thread
+    driver_ = nullptr;
+    if (player_ != nullptr) {
+      fluid_player_stop(player_);
+      delete_fluid_player(player_);
+    }
+    player_ = nullptr;
+  }
+
+  fluid_settings_t* settings_;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_player_t* player_ = nullptr;
+  fluid_audio_driver_t* driver_ = nullptr;
+  bool finished_ = false;
+  Clock::time_point finished_since_{};
+};
+
+}  // namespace
+
+BellPlayer::Options BellPlayer::DefaultOptions() {
+  return Options{FindSoundFont(), {"pulseaudio", "pipewire", "alsa", "sdl2", "oss"}};
+}
+
+BellPlayer::BellPlayer() : BellPlayer(DefaultOptions()) {}
+
+BellPlayer::BellPlayer(Options options) : options_(std::move(options)) {
+  worker_ = std::thread([this] { Run(); });
+}
+
+BellPlayer::~BellPlayer() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void BellPlayer::Play(const std::string& path) {
+  std::vector<std::uint8_t> midi = ReadMidiFile(path);
+  {
+    std::lock_guard lock(mutex_);
+    request_ = std::move(midi);  // a bell not yet started gives way to this one
+  }
+  wake_.notify_all();
+}
+
+void BellPlayer::WaitUntilReady() {
+  std::unique_lock lock(mutex_);
+  ready_changed_.wait(lock, [this] { return ready_; });
+}
+
+bool BellPlayer::HasAudioOutput() {
+  WaitUntilReady();
+  std::lock_guard lock(mutex_);
+  return audible_;
+}
+
+int BellPlayer::BellsStarted() {
+  std::lock_guard lock(mutex_);
+  return bells_started_;
+}
+
+void BellPlayer::Run() {
+  Synth synth;
+  bool audible = false;
+  if (!synth.LoadSoundFont(options_.soundfont)) {
+    std::cerr << "The bell stays silent: cannot load the SoundFont "
+              << (options_.soundfont.empty() ? std::string("(none installed)") : options_.soundfont) << "\n";
+  } else if (synth.ProbeDriver(options_.drivers).empty()) {
+    std::cerr << "No audio output on this machine: the game plays without its bell.\n";
+  } else {
+    audible = true;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    ready_ = true;
+    audible_ = audible;
+  }
+  ready_changed_.notify_all();
+
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    auto woken = [this] { return quit_ || request_.has_value(); };
+    if (synth.Sounding()) {
+      wake_.wait_for(lock, kPollPeriod, woken);
+    } else {
+      wake_.wait(lock, woken);
+    }
+    if (quit_) return;
+    std::optional<std::vector<std::uint8_t>> midi = std::exchange(request_, std::nullopt);
+    if (midi) ++bells_started_;
+    lock.unlock();
+    if (midi && audible) {
+      synth.Start(*midi);
+    } else {
+      synth.ReleaseWhenDone();
+    }
+    lock.lock();
+  }
+}
+
+}  // namespace magicshop::media

@@ -1,0 +1,58 @@
+#pragma once
+// The door bell: a standard MIDI file played through FluidSynth with the
+// General MIDI SoundFont. A worker thread loads the SoundFont once at start-up
+// and does all the synthesizer's work, so Play never waits for it; the audio
+// device is held only while the bell sounds, so an idle shop costs no CPU.
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace magicshop::media {
+
+class BellPlayer {
+ public:
+  struct Options {
+    std::string soundfont;             // empty: the system's General MIDI SoundFont
+    std::vector<std::string> drivers;  // FluidSynth audio drivers to try, in order
+  };
+  static Options DefaultOptions();
+
+  BellPlayer();
+  explicit BellPlayer(Options options);
+  ~BellPlayer();
+  BellPlayer(const BellPlayer&) = delete;
+  BellPlayer& operator=(const BellPlayer&) = delete;
+
+  // Checks the file and starts it from its beginning, cutting off a bell that
+  // still sounds. Returns at once. Throws PlatformError when the file cannot be
+  // opened or is no MIDI file.
+  void Play(const std::string& path);
+
+  // Blocks until the SoundFont is loaded and the audio output probed; for
+  // tests and measurements. Afterwards HasAudioOutput tells whether the bell
+  // can be heard on this machine.
+  void WaitUntilReady();
+  bool HasAudioOutput();
+  // How many bells the worker has started (heard or not), for tests.
+  int BellsStarted();
+
+ private:
+  void Run();
+
+  Options options_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable ready_changed_;
+  std::optional<std::vector<std::uint8_t>> request_;
+  bool quit_ = false;
+  bool ready_ = false;
+  bool audible_ = false;
+  int bells_started_ = 0;
+  std::thread worker_;
+};
+
+}  // namespace magicshop::media

@@ -1,0 +1,40 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QMessageBox>
+#include <ctime>
+#include <filesystem>
+
+#include "ui/media/jpeg_decoder.h"
+
+namespace magicshop::qt {
+
+namespace {
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+}  // namespace
+
+// A modal box runs its own event loop, so the heartbeat's timer keeps firing
+// while the player thinks.
+bool QtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
+  QMessageBox box(QMessageBox::NoIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Yes | QMessageBox::No,
+                  window_);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::int64_t QtPlatform::Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
+
+Picture QtPlatform::LoadPicture(const std::string& path) { return media::DecodeJpeg(path); }
+
+void QtPlatform::PlaySound(const std::string& path) { bell_.Play(path); }
+
+void QtPlatform::ShowError(const std::string& message) {
+  const QString title = window_ ? window_->windowTitle() : QString();
+  QMessageBox::critical(window_, title, FromUtf8(message));
+}
+
+void QtPlatform::CloseWindow() {
+  if (window_) window_->close();
+}
+
+}  // namespace magicshop::qt

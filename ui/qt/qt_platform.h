@@ -1,0 +1,33 @@
+#pragma once
+// The machine's services for the game on a Qt desktop: Qt's message boxes, the
+// clock, the working directory, libjpeg pictures and the FluidSynth bell.
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/media/bell_player.h"
+#include "ui/platform.h"
+
+namespace magicshop::qt {
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform() = default;
+  explicit QtPlatform(media::BellPlayer::Options bell) : bell_(std::move(bell)) {}
+
+  // The window that message boxes belong to and that CloseWindow closes.
+  void SetWindow(QWidget* window) { window_ = window; }
+
+  bool AskYesNo(const std::string& text, const std::string& caption) override;
+  std::int64_t Now() override;
+  std::string CurrentDirectory() override;
+  Picture LoadPicture(const std::string& path) override;
+  void PlaySound(const std::string& path) override;
+  void ShowError(const std::string& message) override;
+  void CloseWindow() override;
+
+ private:
+  QPointer<QWidget> window_;
+  media::BellPlayer bell_;
+};
+
+}  // namespace magicshop::qt
