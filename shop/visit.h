@@ -1,0 +1,28 @@
+#pragma once
+// A customer's visit at the counter: when it can be answered and how it ends.
+#include "ui/form1.h"
+
+namespace magicshop {
+
+// Timer1's Interval as a mode.
+inline constexpr int kNormalBeat = 500;
+inline constexpr int kCounterPause = 3000;
+inline constexpr int kBattleBeat = 501;
+
+// A customer stands at the counter with a request to answer: Scene 1, and not
+// the pause of a customer who found the shelf empty and asked for nothing.
+bool CustomerAwaitsAnswer(const TForm1& form);
+
+// The goods a sale would hand over are on the shelf: the quest item at
+// QuestShelfIndex for the quest customer, otherwise the line at WantedIndex
+// (and at least one piece for a bulk buyer).
+bool WantedGoodsOnShelf(const TForm1& form);
+
+// The visit ends: the last words stay for one pause, then the heartbeat shows
+// the empty shop.
+void EndVisit(TForm1& form);
+
+// The four "go out" buttons: usable only while nobody is at the counter.
+void SetExpeditionButtons(TForm1& form, bool enabled);
+
+}  // namespace magicshop
