@@ -1,0 +1,68 @@
+// One battle tick, one exploration step and one radio broadcast, on a
+// platform that loads nothing and records nothing.
+#include <benchmark/benchmark.h>
+
+#include "ui/form1.h"
+
+namespace magicshop {
+namespace {
+
+class QuietPlatform : public Platform {
+ public:
+  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+  std::int64_t Now() override { return ++now; }  // a new second at every reseed
+  std::string CurrentDirectory() override { return "/game"; }
+  Picture LoadPicture(const std::string& path) override {
+    Picture picture;
+    picture.Source = path;
+    return picture;
+  }
+  void PlaySound(const std::string&) override {}
+  void ShowError(const std::string&) override {}
+  void CloseWindow() override {}
+
+  std::int64_t now = 1700000000;
+};
+
+void BM_BattleTick(benchmark::State& bench) {
+  QuietPlatform platform;
+  TForm1 form(platform);
+  form.State.Scene = 2;
+  form.State.MonsterMaxHp = 100;
+  for (auto _ : bench) {
+    // Neither side is ever beaten, so every tick is a full strike or settle.
+    form.State.GuardHp = 200;
+    form.State.MonsterHp = 100;
+    form.BattleTick();
+    benchmark::DoNotOptimize(form.ProgressBar1.Position);
+  }
+}
+BENCHMARK(BM_BattleTick);
+
+void BM_ExplorationStep(benchmark::State& bench) {
+  QuietPlatform platform;
+  TForm1 form(platform);
+  for (auto _ : bench) {
+    // A forest step in the middle of an expedition.
+    form.State.Scene = 2;
+    form.State.ExploreLeft = 5;
+    form.Button6Click();
+    benchmark::DoNotOptimize(form.Label3.Caption.data());
+    if (form.ListBox1.Items.size() > 4096) form.ListBox1.Items.clear();
+  }
+}
+BENCHMARK(BM_ExplorationStep);
+
+void BM_RadioBroadcast(benchmark::State& bench) {
+  QuietPlatform platform;
+  TForm1 form(platform);
+  for (auto _ : bench) {
+    form.State.Reputation = 40;
+    form.RadioBroadcast();
+    benchmark::DoNotOptimize(form.Label14.Caption.data());
+  }
+}
+BENCHMARK(BM_RadioBroadcast);
+
+}  // namespace
+}  // namespace magicshop
