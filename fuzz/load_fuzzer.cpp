@@ -1,0 +1,38 @@
+// Feeds the save-file loader arbitrary bytes: the save file is the game's one
+// input from outside, and a damaged or hostile one must never crash it.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "fuzz/load_checks.h"
+#include "ui/form1.h"
+#include "ui/platform.h"
+
+namespace {
+
+// The loader asks the platform for nothing; the window needs one to exist.
+class QuietPlatform : public magicshop::Platform {
+ public:
+  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+  std::int64_t Now() override { return 0; }
+  std::string CurrentDirectory() override { return "/"; }
+  magicshop::Picture LoadPicture(const std::string& path) override { throw magicshop::PlatformError(path); }
+  void PlaySound(const std::string& path) override { throw magicshop::PlatformError(path); }
+  void ShowError(const std::string&) override {}
+  void CloseWindow() override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static QuietPlatform platform;
+  magicshop::TForm1 form(platform);
+  const std::string problem = magicshop::LoadAndCheck(form, std::span(data, size));
+  if (!problem.empty()) {
+    std::fprintf(stderr, "load_fuzzer: %s\n", problem.c_str());
+    std::abort();
+  }
+  return 0;
+}
