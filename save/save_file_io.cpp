@@ -76,7 +76,9 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
 
 SaveFileBytes ReadSaveFileBytes(const std::string& path) {
   SaveFileBytes result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking so that a pipe by that name cannot hang the game; anything but
+  // a plain file counts as no save.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return result;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -1,5 +1,6 @@
 // "途中からスタート": the question, a good file, a missing one and damaged ones.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -52,16 +53,30 @@ TEST_F(LoadButton, AnswerNoStartsANewGameWithoutReadingTheFile) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
-TEST_F(LoadButton, NoSaveFileKeepsTheTitleWithoutAMessage) {
-  form.Button13Click();
-  ExpectTitleUnchanged();
-  EXPECT_TRUE(platform.errors.empty());
+// Nothing that can be opened as a file by that name: the title stays, silently.
+struct NoSave {
+  const char* name;
+  std::function<void()> arrange;
+};
+void PrintTo(const NoSave& row, std::ostream* os) { *os << row.name; }
 
-  fs::create_directory("data.dat");  // there, but no file to open
+const NoSave kNoSaves[] = {
+    {"NothingThere", [] {}},
+    {"Directory", [] { fs::create_directory("data.dat"); }},
+    {"Pipe", [] { ASSERT_EQ(::mkfifo("data.dat", 0600), 0); }},  // must not wait for a writer
+};
+
+class NoSaveFile : public LoadButton, public ::testing::WithParamInterface<NoSave> {};
+
+TEST_P(NoSaveFile, KeepsTheTitleWithoutAMessage) {
+  GetParam().arrange();
   form.Button13Click();
   ExpectTitleUnchanged();
   EXPECT_TRUE(platform.errors.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadButton, NoSaveFile, ::testing::ValuesIn(kNoSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadButton, LoadsTheExampleGameIntoTheIdleShop) {
   std::vector<std::uint8_t> bytes = testing::kExampleSave;

@@ -97,5 +97,15 @@ TEST(SaveFields, LengthCountsTheEntriesAndDistrustsAbsurdCounts) {
   EXPECT_EQ(SaveFileLength(std::span(block).first(kSaveHeaderSize - 1)), std::nullopt);
 }
 
+TEST(SaveFields, NoSaveIsWrittenThatTheLoadWouldRefuseForItsLength) {
+  SavedItems items;
+  items.shelf.assign(kMaxSavedShelfLines, 1);
+  const auto longest = EncodeSaveFile(GameState{}, items);
+  ASSERT_TRUE(longest.has_value());
+  EXPECT_EQ(SaveFileLength(*longest), longest->size());
+  items.shelf.push_back(1);
+  EXPECT_EQ(EncodeSaveFile(GameState{}, items), std::nullopt);
+}
+
 }  // namespace
 }  // namespace magicshop
