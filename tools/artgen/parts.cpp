@@ -95,19 +95,23 @@ void Tree(Canvas& c, Pt base, float height, std::uint32_t seed, Rgb leaf) {
                    {base.x + trunkW * 0.45f, crownY}, {base.x + trunkW * 0.8f, base.y + 1}};
   c.FillOutlined(trunk, Paint::Linear({base.x - trunkW, 0}, {base.x + trunkW, 0}, pal::kWoodLight, pal::kWoodDark),
                  kOutline, pal::kInk);
-  float r = height * 0.36f;
+  Crown(c, {base.x, crownY - height * 0.13f}, height * 0.36f, rng.Next(), leaf);
+}
+
+void Crown(Canvas& c, Pt centre, float r, std::uint32_t seed, Rgb leaf) {
+  Rng rng(seed);
   std::vector<Blob> blobs;
-  blobs.push_back({{base.x, crownY - r * 0.35f}, r * 0.95f, r * 0.8f});
+  blobs.push_back({centre, r * 0.95f, r * 0.8f});
   for (int i = 0; i < 6; ++i) {
     float a = kPi * (0.95f + 1.1f * float(i) / 5.0f) + rng.Range(-0.2f, 0.2f);
     float d = r * rng.Range(0.55f, 0.75f);
-    blobs.push_back({{base.x + std::cos(a) * d * 1.1f, crownY - r * 0.35f + std::sin(a) * d * 0.85f},
+    blobs.push_back({{centre.x + std::cos(a) * d * 1.1f, centre.y + std::sin(a) * d * 0.85f},
                      r * rng.Range(0.42f, 0.55f), r * rng.Range(0.36f, 0.48f)});
   }
-  BlobGroup(c, blobs, Paint::Shaded({base.x, crownY - r * 0.35f}, r * 1.05f, leaf), kOutline);
+  BlobGroup(c, blobs, Paint::Shaded(centre, r * 1.05f, leaf), kOutline);
   // A few leaf clumps catching the light.
   for (int i = 0; i < 4; ++i) {
-    Pt p{base.x + rng.Range(-r * 0.75f, r * 0.1f), crownY - r * 0.35f + rng.Range(-r * 0.7f, 0.0f)};
+    Pt p{centre.x + rng.Range(-r * 0.75f, r * 0.1f), centre.y + rng.Range(-r * 0.7f, 0.0f)};
     c.Stroke(ArcPath(p, r * 0.18f, r * 0.12f, kPi * 1.1f, kPi * 1.8f, 6), kOutline * 0.9f,
              Paint::Solid(Lighter(leaf, 0.35f), 0.8f));
   }
@@ -227,6 +231,25 @@ void Ripples(Canvas& c, float x, float y, float w, float h, int count, std::uint
     float len = rng.Range(4, 10) * (0.6f + (py - y) / std::max(h, 1.0f));
     c.Stroke({{px - len, py}, {px, py - 0.6f}, {px + len, py}}, 0.9f, Paint::Solid(pal::kCloud, alpha));
   }
+}
+
+void Trail(Canvas& c, const Contour& controls, float nearWidth, float farWidth, Rgb colour) {
+  Contour centre = controls.size() == 4 ? BezierPath(controls[0], controls[1], controls[2], controls[3], 24) : controls;
+  Contour left, right;
+  for (size_t i = 0; i < centre.size(); ++i) {
+    float t = centre.size() > 1 ? float(i) / float(centre.size() - 1) : 0;
+    Pt d = i + 1 < centre.size() ? centre[i + 1] - centre[i] : centre[i] - centre[i - 1];
+    float len = std::max(std::hypot(d.x, d.y), 1e-4f);
+    float h = (nearWidth + (farWidth - nearWidth) * t) / 2;
+    Pt n{-d.y / len * h, d.x / len * h};
+    left.push_back(centre[i] + n);
+    right.push_back(centre[i] - n);
+  }
+  Contour area = left;
+  area.insert(area.end(), right.rbegin(), right.rend());
+  c.Fill(area, Paint::Linear(centre.back(), centre.front(), Lighter(colour, 0.15f), colour));
+  c.Stroke(left, kOutline * 0.8f, Paint::Solid(Darker(colour, 0.45f), 0.8f));
+  c.Stroke(right, kOutline * 0.8f, Paint::Solid(Darker(colour, 0.45f), 0.8f));
 }
 
 void Plank(Canvas& c, const Contour& board, Rgb wood, std::uint32_t seed) {

@@ -27,6 +27,8 @@ void Peaks(Canvas& c, float baseY, const std::vector<Pt>& tops, Rgb colour, bool
 
 // Plants and stones.
 void Tree(Canvas& c, Pt base, float height, std::uint32_t seed, Rgb leaf = pal::kLeaf);
+// The leafy crown of a tree alone (for trunks drawn by hand).
+void Crown(Canvas& c, Pt centre, float radius, std::uint32_t seed, Rgb leaf = pal::kLeaf);
 void Pine(Canvas& c, Pt base, float height, Rgb leaf = pal::kLeafDark);
 void Bush(Canvas& c, Pt base, float width, std::uint32_t seed, Rgb leaf = pal::kLeaf);
 void GrassTuft(Canvas& c, Pt base, float size, Rgb colour = pal::kLeaf);
@@ -41,6 +43,11 @@ void Speckle(Canvas& c, float x, float y, float w, float h, int count, float siz
 // Water: a filled area with a vertical gradient and short light ripples.
 void Water(Canvas& c, const Contour& area, float top, float bottom);
 void Ripples(Canvas& c, float x, float y, float w, float h, int count, std::uint32_t seed, float alpha = 0.7f);
+
+// A path along `centre` (from the near end to the far end), `nearWidth`
+// wide at the first point and `farWidth` at the last, with a soft rim. Four
+// points are taken as the controls of a smooth curve.
+void Trail(Canvas& c, const Contour& centre, float nearWidth, float farWidth, Rgb colour);
 
 // Wooden planks: a board with grain lines, outlined.
 void Plank(Canvas& c, const Contour& board, Rgb wood, std::uint32_t seed);
