@@ -5,16 +5,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: set DISPLAY (or WAYLAND_DISPLAY) to play, or run it under xvfb-run." >&2
-  exit 1
-fi
-
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target magicshop magicshop_assets
 
+# The game reads img/ and midi/ from its working directory; data.dat stays.
 mkdir -p run
 rm -rf run/img run/midi
 cp -r build/assets/img build/assets/midi run/
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "The game is built, but there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "Run it from a desktop session, or on a virtual screen: xvfb-run -a scripts/play.sh" >&2
+  exit 1
+fi
+
 cd run
 exec ../build/ui/qt/magicshop

@@ -62,7 +62,8 @@ class QuietFluidErrors {
 // sees it change.
 class Synth {
  public:
-  Synth() : settings_(new_fluid_settings()) {
+  explicit Synth(const std::string& audio_file) : settings_(new_fluid_settings()) {
+    if (!audio_file.empty()) fluid_settings_setstr(settings_, "audio.file.name", audio_file.c_str());
     // One short chime at a time: a small voice budget keeps memory and CPU low.
     fluid_settings_setint(settings_, "synth.polyphony", 64);
     synth_ = new_fluid_synth(settings_);
@@ -140,7 +141,7 @@ class Synth {
 }  // namespace
 
 BellPlayer::Options BellPlayer::DefaultOptions() {
-  return Options{FindSoundFont(), {"pulseaudio", "pipewire", "alsa", "sdl2", "oss"}};
+  return Options{FindSoundFont(), {"pulseaudio", "pipewire", "alsa", "sdl2", "oss"}, {}};
 }
 
 BellPlayer::BellPlayer() : BellPlayer(DefaultOptions()) {}
@@ -184,7 +185,7 @@ int BellPlayer::BellsStarted() {
 }
 
 void BellPlayer::Run() {
-  Synth synth;
+  Synth synth(options_.audio_file);
   bool audible = false;
   if (!synth.LoadSoundFont(options_.soundfont)) {
     std::cerr << "The bell stays silent: cannot load the SoundFont "

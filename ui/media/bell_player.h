@@ -18,6 +18,7 @@ class BellPlayer {
   struct Options {
     std::string soundfont;             // empty: the system's General MIDI SoundFont
     std::vector<std::string> drivers;  // FluidSynth audio drivers to try, in order
+    std::string audio_file;            // where the "file" driver writes, if it is tried
   };
   static Options DefaultOptions();
 

@@ -1,0 +1,69 @@
+// ShowPicture of a 200 x 200 JPEG: decoding into the model, and with the view
+// following (the image widget repainted).
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "tests/ui/jpeg_fixtures.h"
+#include "ui/qt/game_window.h"
+#include "ui/qt/qt_platform.h"
+
+namespace {
+
+using magicshop::media::BellPlayer;
+
+struct Scene {
+  Scene() {
+    dir = std::filesystem::temp_directory_path() / "magicshop-bench";
+    std::filesystem::create_directories(dir / "img");
+    magicshop::testing::WriteBytes(dir / "img" / "mise.jpg", magicshop::testing::EncodeJpeg({200, 200, false, false}));
+  }
+  ~Scene() { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+BellPlayer::Options Silent() {
+  BellPlayer::Options options = BellPlayer::DefaultOptions();
+  options.drivers.clear();
+  return options;
+}
+
+void BM_ShowPicture(benchmark::State& state) {
+  Scene scene;
+  magicshop::qt::QtPlatform platform(Silent());
+  magicshop::TForm1 form(platform);
+  form.State.BaseDir = scene.dir.string();
+  for (auto _ : state) {
+    form.ShowPicture(form.Image1, "/img/mise.jpg");
+    benchmark::DoNotOptimize(form.Image1.Picture);
+  }
+}
+BENCHMARK(BM_ShowPicture)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowPictureOnScreen(benchmark::State& state) {
+  Scene scene;
+  magicshop::qt::QtPlatform platform(Silent());
+  magicshop::qt::GameWindow window(platform);
+  window.show();
+  window.Form().Panel6.Width = 0;
+  window.Form().State.BaseDir = scene.dir.string();
+  QWidget* image = window.WidgetOf("Image1");
+  for (auto _ : state) {
+    window.Form().ShowPicture(window.Form().Image1, "/img/mise.jpg");
+    window.Sync();
+    image->repaint();
+  }
+}
+BENCHMARK(BM_ShowPictureOnScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

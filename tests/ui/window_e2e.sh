@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real program on a virtual X server: finds the window by its caption,
+# checks its client size, clicks "はじめからスタート" and checks on a screenshot
+# that the title panel is gone and the shop's top bar shows.
+# Usage: window_e2e.sh <magicshop binary> <assets dir with img/ and midi/>
+set -euo pipefail
+
+if [ -z "${MAGICSHOP_E2E_INNER:-}" ]; then
+  binary=$(realpath "$1")
+  assets=$(realpath "$2")
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cp -r "$assets/img" "$assets/midi" "$work/"
+  cd "$work"
+  MAGICSHOP_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$binary" "$work"
+fi
+
+binary=$1
+work=$2
+cd "$work"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+"$binary" >"$work/game.log" 2>&1 &
+game=$!
+trap 'kill "$game" 2>/dev/null || true' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/game.log" >&2
+  exit 1
+}
+
+caption="ルピナート(フリー版)"
+window=""
+for _ in $(seq 100); do
+  for id in $(xdotool search --name "ルピナート" 2>/dev/null || true); do
+    if [ "$(xdotool getwindowname "$id")" = "$caption" ]; then window=$id; fi
+  done
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window captioned $caption"
+
+info=$(xwininfo -id "$window")
+width=$(awk '/^  Width:/ {print $2}' <<<"$info")
+height=$(awk '/^  Height:/ {print $2}' <<<"$info")
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+[ "$width" = 688 ] && [ "$height" = 453 ] || fail "client area ${width}x${height}, not 688x453"
+
+# The colour of the screen at a point of the window's client area.
+pixel() {
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 -format '%[hex:p{0,0}]' info:
+}
+
+olive=808000
+sleep 0.5
+before=$(pixel 600 30)
+[ "$before" != "$olive" ] || fail "the top bar shows through the title panel"
+
+# Button12 sits at 280,272 and is 113 x 25.
+xdotool mousemove --sync $((left + 336)) $((top + 284)) click 1
+for _ in $(seq 50); do
+  [ "$(pixel 600 30)" = "$olive" ] && break
+  sleep 0.1
+done
+after=$(pixel 600 30)
+[ "$after" = "$olive" ] || fail "after the click the top bar is $after, the title panel is still there"
+[ "$(pixel 20 440)" = 000000 ] || fail "the window's black background does not show below the shop"
+echo "window found, 688x453, title panel gone after the click"
