@@ -126,16 +126,8 @@ void DrawGameOver(Canvas& c) {
   ShopFacade(c, 75, 344, 1.25f, true, Darker(pal::kNight, 0.3f));
   // Night falls over the whole front.
   c.Fill(RectPath(0, 0, 400, 400), Paint::Solid(pal::kNight, 0.35f));
-  LetterStyle style;
-  style.height = 46;
-  style.weight = 9;
-  style.top = Lighter(pal::kRed, 0.35f);
-  style.bottom = Darker(pal::kRed, 0.35f);
-  style.outline = pal::kInk;
-  style.outlineWidth = 3;
-  style.shadow = pal::kInk;
-  style.shadowOffset = 4;
-  style.spacing = 0.1f;
+  const LetterStyle style{.height = 46, .weight = 9, .top = Lighter(pal::kRed, 0.35f), .bottom = Darker(pal::kRed, 0.35f),
+                          .outline = pal::kInk, .outlineWidth = 3, .shadow = pal::kInk, .shadowOffset = 4, .spacing = 0.1f};
   float w = MeasureLettering("GAME OVER", style);
   DrawLettering(c, "GAME OVER", {200 - w / 2, 30}, style);
 }
@@ -153,16 +145,9 @@ void DrawTitle(Canvas& c) {
   Glow(c, {38, 56}, 1, pal::kPurple, pal::kPurple, 34);
   Potion(c, {38, 86}, 3.3f, pal::kPurple);
   Sword(c, {384, 14}, {354, 88}, 1.3f);
-  LetterStyle style;
-  style.height = 54;
-  style.weight = 7.5f;
-  style.top = Lighter(pal::kGold, 0.55f);
-  style.bottom = Darker(pal::kGold, 0.3f);
-  style.outline = pal::kInk;
-  style.outlineWidth = 2.5f;
-  style.shadow = Darker(pal::kPurple, 0.5f);
-  style.shadowOffset = 3;
-  style.spacing = 0.06f;
+  const LetterStyle style{.height = 54, .weight = 7.5f, .top = Lighter(pal::kGold, 0.55f), .bottom = Darker(pal::kGold, 0.3f),
+                          .outline = pal::kInk, .outlineWidth = 2.5f, .shadow = Darker(pal::kPurple, 0.5f),
+                          .shadowOffset = 3, .spacing = 0.06f};
   float w = MeasureLettering(kTitle, style);
   DrawLettering(c, kTitle, {196 - w / 2, 23}, style);
 }
