@@ -313,7 +313,7 @@ void BigEater(Canvas& c) {
 // A hooded figure: no face, only two points of light, and a sealed slip.
 void Hooded(Canvas& c) {
   const Rgb cloak = Mix(pal::kPurple, pal::kNight, 0.45f);
-  const Rgb glove = Darker(pal::kStoneDark, 0.3f);
+  const Rgb glove = Mix(pal::kStoneDark, pal::kPurple, 0.3f);
   Torso(c, 100, 108, 50, cloak);
   c.FillOutlined(EllipsePath({100, 112}, 5, 5, 16), Paint::Shaded({100, 112}, 5, pal::kGold), kOutline, pal::kInk);
   for (float side : {-1.0f, 1.0f}) c.Stroke({{100 + side * 5, 112}, {100 + side * 18, 106}}, 1.0f, Paint::Solid(pal::kGold));
@@ -386,7 +386,7 @@ void Jester(Canvas& c) {
   HandOnCounter(c, 130, pal::kCloud);
 }
 
-// A customer behind a tall, swaying stack of crates bound for the counter.
+// A customer behind a tall, uneven stack of crates bound for the counter.
 void CrateCarrier(Canvas& c) {
   const Rgb shirt = pal::kLeaf;
   const Pt head{150, 74};
@@ -419,8 +419,6 @@ void CrateCarrier(Canvas& c) {
   }
   Hand(c, {40, 110}, 8, pal::kSkin, 1.4f);
   Hand(c, {122, 112}, 8, pal::kSkin, -1.4f);
-  // Motion marks: the stack sways.
-  for (float y : {30.0f, 40.0f}) c.Stroke(ArcPath({40, y + 6}, 8, 8, 1.1f * kPi, 1.4f * kPi, 5), 1.2f, Paint::Solid(pal::kInk, 0.7f));
 }
 
 // A hero in shining armour, cape behind, a sword's hilt over one shoulder.
