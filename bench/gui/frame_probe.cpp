@@ -41,10 +41,13 @@ double PeakRssMb() {
 class FirstFrame : public QObject {
  public:
   FirstFrame(QWidget& window, const char* label, int idle_seconds, std::function<void()> on_first_frame)
-      : QObject(&window), label_(label), idle_seconds_(idle_seconds), on_first_frame_(std::move(on_first_frame)) {}
+      : QObject(&window), window_(window), label_(label), idle_seconds_(idle_seconds), on_first_frame_(std::move(on_first_frame)) {}
 
+  // Watches every widget: a window whose children cover it entirely never gets
+  // a paint event of its own.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!seen_ && event->type() == QEvent::Paint) {
+    if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &window_) {
       seen_ = true;
       // Report after this paint has been flushed to the screen.
       QTimer::singleShot(0, this, [this] { FrameShown(); });
@@ -71,6 +74,7 @@ class FirstFrame : public QObject {
     QApplication::quit();
   }
 
+  QWidget& window_;
   const char* label_;
   int idle_seconds_;
   std::function<void()> on_first_frame_;
@@ -82,7 +86,7 @@ class FirstFrame : public QObject {
 }  // namespace
 
 void InstallFrameProbe(QWidget& window, const char* label, int idle_seconds, std::function<void()> on_first_frame) {
-  window.installEventFilter(new FirstFrame(window, label, idle_seconds, std::move(on_first_frame)));
+  QApplication::instance()->installEventFilter(new FirstFrame(window, label, idle_seconds, std::move(on_first_frame)));
 }
 
 }  // namespace magicshop::bench

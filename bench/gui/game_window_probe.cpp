@@ -3,6 +3,7 @@
 // with its heartbeat, customers and radio.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 
 #include "bench/gui/frame_probe.h"
@@ -19,5 +20,6 @@ int main(int argc, char* argv[]) {
     static_cast<QAbstractButton*>(window.WidgetOf("Button12"))->click();
   });
   window.show();
+  QTimer::singleShot(250, &window, [&platform] { platform.PrepareSound(); });  // as main.cpp does
   return QApplication::exec();
 }

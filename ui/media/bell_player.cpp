@@ -64,8 +64,10 @@ class Synth {
  public:
   explicit Synth(const std::string& audio_file) : settings_(new_fluid_settings()) {
     if (!audio_file.empty()) fluid_settings_setstr(settings_, "audio.file.name", audio_file.c_str());
-    // One short chime at a time: a small voice budget keeps memory and CPU low.
+    // One short chime at a time: a small voice budget keeps memory and CPU low,
+    // and only the samples of the instruments the bell plays are loaded.
     fluid_settings_setint(settings_, "synth.polyphony", 64);
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     synth_ = new_fluid_synth(settings_);
   }
   ~Synth() {
@@ -146,9 +148,7 @@ BellPlayer::Options BellPlayer::DefaultOptions() {
 
 BellPlayer::BellPlayer() : BellPlayer(DefaultOptions()) {}
 
-BellPlayer::BellPlayer(Options options) : options_(std::move(options)) {
-  worker_ = std::thread([this] { Run(); });
-}
+BellPlayer::BellPlayer(Options options) : options_(std::move(options)) {}
 
 BellPlayer::~BellPlayer() {
   {
@@ -156,7 +156,16 @@ BellPlayer::~BellPlayer() {
     quit_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
+}
+
+void BellPlayer::StartWorker() {
+  if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+}
+
+void BellPlayer::Prepare() {
+  std::lock_guard lock(mutex_);
+  StartWorker();
 }
 
 void BellPlayer::Play(const std::string& path) {
@@ -164,12 +173,14 @@ void BellPlayer::Play(const std::string& path) {
   {
     std::lock_guard lock(mutex_);
     request_ = std::move(midi);  // a bell not yet started gives way to this one
+    StartWorker();
   }
   wake_.notify_all();
 }
 
 void BellPlayer::WaitUntilReady() {
   std::unique_lock lock(mutex_);
+  StartWorker();
   ready_changed_.wait(lock, [this] { return ready_; });
 }
 

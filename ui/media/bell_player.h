@@ -1,8 +1,9 @@
 #pragma once
 // The door bell: a standard MIDI file played through FluidSynth with the
-// General MIDI SoundFont. A worker thread loads the SoundFont once at start-up
-// and does all the synthesizer's work, so Play never waits for it; the audio
-// device is held only while the bell sounds, so an idle shop costs no CPU.
+// General MIDI SoundFont. A worker thread loads the SoundFont once (started by
+// Prepare, soon after the window shows, or by the first Play) and does all the
+// synthesizer's work, so Play never waits for it; the audio device is held
+// only while the bell sounds, so an idle shop costs no CPU.
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -28,6 +29,9 @@ class BellPlayer {
   BellPlayer(const BellPlayer&) = delete;
   BellPlayer& operator=(const BellPlayer&) = delete;
 
+  // Starts loading the SoundFont in the background, if not yet started.
+  void Prepare();
+
   // Checks the file and starts it from its beginning, cutting off a bell that
   // still sounds. Returns at once. Throws PlatformError when the file cannot be
   // opened or is no MIDI file.
@@ -43,6 +47,7 @@ class BellPlayer {
 
  private:
   void Run();
+  void StartWorker();  // with mutex_ held
 
   Options options_;
   std::mutex mutex_;
@@ -53,7 +58,7 @@ class BellPlayer {
   bool ready_ = false;
   bool audible_ = false;
   int bells_started_ = 0;
-  std::thread worker_;
+  std::thread worker_;  // started once, joined by the destructor
 };
 
 }  // namespace magicshop::media

@@ -16,6 +16,9 @@ class QtPlatform : public Platform {
 
   // The window that message boxes belong to and that CloseWindow closes.
   void SetWindow(QWidget* window) { window_ = window; }
+  // Begins loading the bell in the background; the game calls it once the
+  // window is on screen, so the loading takes nothing from the first frame.
+  void PrepareSound() { bell_.Prepare(); }
 
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   std::int64_t Now() override;
