@@ -34,7 +34,7 @@ void Strike(TForm1& form) {
 void EndBattle(TForm1& form) {
   form.Panel3.Width = 0;
   form.Button6.Enabled = true;
-  form.Timer1.Interval = kBeatInterval;
+  form.Timer1.Interval = kNormalBeat;
 }
 
 void LoseBattle(TForm1& form) {

@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/scenes.h"
+
 namespace magicshop {
 
 class TForm1;
 
-inline constexpr std::string_view kShopPicture = "/img/mise.jpg";
-inline constexpr int kBeatInterval = 500;
-inline constexpr int kBattleInterval = 501;
 inline constexpr int kExploreButtonWidth = 75;
 inline constexpr int kBattlePanelWidth = 340;
 

@@ -24,7 +24,7 @@ void BeginStep(TForm1& form, std::int32_t monster_hp) {
 void MeetMonster(TForm1& form, std::string_view picture) {
   form.Panel3.Width = kBattlePanelWidth;
   form.Button6.Enabled = false;
-  form.Timer1.Interval = kBattleInterval;
+  form.Timer1.Interval = kBattleBeat;
   form.ShowPicture(form.Image3, std::string(picture));
 }
 
@@ -89,7 +89,7 @@ void ExploreRuins(TForm1& form) {
     s.Scene = kFinaleScene;
     form.ShowPicture(form.Image1, std::string(kRuinsEndPicture));
     form.Label8.Caption.clear();
-    form.Timer1.Interval = kFinaleInterval;
+    form.Timer1.Interval = kEndingBeat;
   }
 }
 

@@ -29,7 +29,6 @@ inline constexpr std::string_view kRuinsPictures[2] = {"/img/iseki.jpg", "/img/i
 inline constexpr std::string_view kRuinsEndPicture = "/img/iseki2.jpg";
 inline constexpr std::string_view kRuinsMonster = "/img/devi.jpg";
 inline constexpr std::int32_t kFinaleScene = 6;
-inline constexpr int kFinaleInterval = 4000;
 
 // Items of this rank are found at every place.
 inline constexpr std::int32_t kHerbRank = 11;

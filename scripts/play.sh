@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAGICSHOP_BUILD_GUI=ON
 cmake --build build -j"$(nproc)" --target magicshop magicshop_assets
 
 # The game reads img/ and midi/ from its working directory; data.dat stays.

@@ -8,16 +8,9 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAGICSHOP_BUILD_GUI=ON -DMAGICSHOP_BUILD_TESTS=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
-
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAGICSHOP_SANITIZE=ON \
-  -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_BENCH=OFF
-cmake --build build-sanitize -j"$jobs"
-export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 # The save-file loader against arbitrary bytes for a short while, from the kept
 # seeds in a scratch copy. An input that fails it lands in fuzz/crashes/, where
@@ -30,3 +23,10 @@ trap 'rm -rf "$fuzz_scratch"' EXIT
 cp fuzz/corpus/* "$fuzz_scratch"/
 mkdir -p fuzz/crashes
 build-fuzz/fuzz/load_fuzzer -max_total_time=20 -artifact_prefix=fuzz/crashes/ "$fuzz_scratch"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAGICSHOP_SANITIZE=ON \
+  -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_BENCH=OFF
+cmake --build build-sanitize -j"$jobs"
+export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

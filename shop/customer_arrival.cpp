@@ -36,11 +36,7 @@ void TForm1::CustomerArrival() {
     Label3.Caption = kOutOfStock;
     Timer1.Interval = kCounterPause;
     s.Scene = 1;
-    s.StudentFlag = 0;
-    s.BigEaterFlag = 0;
-    s.PassFlag = 0;
-    s.BulkFlag = 0;
-    s.JokeFlag = 0;
+    ClearSpecialCustomerFlags(s);
     SetExpeditionButtons(*this, false);
     return;
   }

@@ -89,7 +89,7 @@ void TForm1::Timer1Timer() {
   // End of the pause after a message at the counter.
   if (Timer1.Interval == kCounterPause && InShop(s.Scene)) {
     Timer1.Interval = kNormalBeat;
-    ShowPicture(Image1, std::string(kIdleShopPicture));
+    ShowPicture(Image1, std::string(kShopPicture));
     Label3.Caption.clear();
     s.Scene = 0;
   } else if (Timer1.Interval == kCounterPause && s.Scene >= 2) {

@@ -27,7 +27,6 @@ struct SpecialCustomer {
 inline constexpr std::int32_t kSpecialCustomerDraw = 50;
 extern const std::array<SpecialCustomer, 5> kSpecialCustomers;
 
-inline constexpr std::string_view kIdleShopPicture = "/img/mise.jpg";
 inline constexpr std::string_view kLevelCaption = "LEVEL ";
 
 }  // namespace magicshop

@@ -146,11 +146,7 @@ void TForm1::CustomerWalksOut() {
   EndVisit(*this);
   s.WaitTicks = 0;
   s.Reputation = WrapAdd(s.Reputation, 10);
-  s.StudentFlag = 0;
-  s.BigEaterFlag = 0;
-  s.PassFlag = 0;
-  s.BulkFlag = 0;
-  s.JokeFlag = 0;
+  ClearSpecialCustomerFlags(s);
   s.QuestCustomer = 0;
 }
 

@@ -21,6 +21,13 @@ bool WantedGoodsOnShelf(const TForm1& form) {
   return HasLine(form.ListBox1, s.WantedIndex);
 }
 
+void ClearSpecialCustomerFlags(GameState& state) {
+  for (std::int32_t GameState::*flag : {&GameState::StudentFlag, &GameState::BigEaterFlag, &GameState::PassFlag,
+                                        &GameState::BulkFlag, &GameState::JokeFlag}) {
+    state.*flag = 0;
+  }
+}
+
 void EndVisit(TForm1& form) {
   form.Timer1.Interval = kCounterPause;
   form.State.Scene = 0;

@@ -1,13 +1,9 @@
 #pragma once
 // A customer's visit at the counter: when it can be answered and how it ends.
+#include "app/scenes.h"
 #include "ui/form1.h"
 
 namespace magicshop {
-
-// Timer1's Interval as a mode.
-inline constexpr int kNormalBeat = 500;
-inline constexpr int kCounterPause = 3000;
-inline constexpr int kBattleBeat = 501;
 
 // A customer stands at the counter with a request to answer: Scene 1, and not
 // the pause of a customer who found the shelf empty and asked for nothing.
@@ -17,6 +13,10 @@ bool CustomerAwaitsAnswer(const TForm1& form);
 // QuestShelfIndex for the quest customer, otherwise the line at WantedIndex
 // (and at least one piece for a bulk buyer).
 bool WantedGoodsOnShelf(const TForm1& form);
+
+// The five special-customer flags go down together when a visit ends without
+// a request being answered (an empty shelf, a walk-out).
+void ClearSpecialCustomerFlags(GameState& state);
 
 // The visit ends: the last words stay for one pause, then the heartbeat shows
 // the empty shop.

@@ -91,7 +91,9 @@ TEST_F(RadioTest, EveryTemplateJoinsItsPiecesWithTheDrawnWords) {
   for (const Case& c : kCases) {
     form.State.Reputation = 40;
     EXPECT_EQ(Broadcast({.programme = c.programme}), c.line) << "template " << c.programme;
-    if (c.programme < 30 || c.programme > 33) EXPECT_EQ(form.State.Reputation, 40) << "template " << c.programme;
+    if (c.programme < 30 || c.programme > 33) {
+      EXPECT_EQ(form.State.Reputation, 40) << "template " << c.programme;
+    }
   }
 }
 

@@ -50,7 +50,9 @@ class RandomPlayer {
         const std::size_t pieces = form_.ListBox1.Items.size();
         form_.Button2Click();
         // A sale pays only for pieces that leave the shelf.
-        if (form_.State.Money != money) EXPECT_LT(form_.ListBox1.Items.size(), pieces) << "a sale paid for nothing";
+        if (form_.State.Money != money) {
+          EXPECT_LT(form_.ListBox1.Items.size(), pieces) << "a sale paid for nothing";
+        }
         return "sell";
       }
       case 6: form_.Button3Click(); return "refuse";
