@@ -60,6 +60,20 @@ TEST(BellPlayer, EachArrivalStartsTheBellAndNoDeviceMeansSilence) {
   EXPECT_TRUE(WaitFor([&] { return bell.BellsStarted() == 2; }));
 }
 
+// A machine without FluidSynth is one without sound: the game goes on and
+// every arrival still starts its (silent) bell.
+TEST(BellPlayer, WithoutTheSynthesizerLibraryTheBellIsSilent) {
+  testing::ScratchDir dir;
+  const std::string path = (dir / "bell.mid").string();
+  testing::WriteBytes(path, kChime);
+  media::BellPlayer::Options options = media::BellPlayer::DefaultOptions();
+  options.libraries = {"libmagicshop-no-such-synth.so.3"};
+  media::BellPlayer bell(options);
+  EXPECT_FALSE(bell.HasAudioOutput());
+  bell.Play(path);
+  EXPECT_TRUE(WaitFor([&] { return bell.BellsStarted() == 1; }));
+}
+
 // FluidSynth's "file" driver stands in for a sound card: the whole path of a
 // heard bell runs, restarts included, and what it rendered can be checked.
 TEST(BellPlayer, WithAnAudioOutputTheBellIsRenderedAndRestarted) {
@@ -74,7 +88,10 @@ TEST(BellPlayer, WithAnAudioOutputTheBellIsRenderedAndRestarted) {
     media::BellPlayer bell(options);
     ASSERT_TRUE(bell.HasAudioOutput());
     bell.Play(path);
-    bell.Play(path);  // a second customer at once: the bell starts again
+    // A second customer while the first bell rings: it starts again. (Two
+    // calls back to back may merge: a bell not yet started gives way.)
+    ASSERT_TRUE(WaitFor([&] { return bell.BellsStarted() == 1; }));
+    bell.Play(path);
     EXPECT_TRUE(WaitFor([&] { return bell.BellsStarted() == 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }

@@ -5,9 +5,7 @@
 #include <iostream>
 #include <utility>
 
-#include <alsa/asoundlib.h>
-#include <fluidsynth.h>
-
+#include "ui/media/fluid_library.h"
 #include "ui/media/midi_file.h"
 
 namespace magicshop::media {
@@ -35,60 +33,64 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 // while we open one.
 class QuietFluidErrors {
  public:
-  QuietFluidErrors()
-      : err_(fluid_set_log_function(FLUID_ERR, nullptr, nullptr)),
-        warn_(fluid_set_log_function(FLUID_WARN, nullptr, nullptr)),
-        info_(fluid_set_log_function(FLUID_INFO, nullptr, nullptr)) {
-    snd_lib_error_set_handler(IgnoreAlsaError);
+  explicit QuietFluidErrors(const FluidLibrary& fluid)
+      : fluid_(fluid),
+        err_(fluid.set_log_function(FLUID_ERR, nullptr, nullptr)),
+        warn_(fluid.set_log_function(FLUID_WARN, nullptr, nullptr)),
+        info_(fluid.set_log_function(FLUID_INFO, nullptr, nullptr)) {
+    if (fluid_.set_alsa_error_handler != nullptr) fluid_.set_alsa_error_handler(IgnoreAlsaError);
   }
   ~QuietFluidErrors() {
-    snd_lib_error_set_handler(nullptr);
-    fluid_set_log_function(FLUID_ERR, err_, nullptr);
-    fluid_set_log_function(FLUID_WARN, warn_, nullptr);
-    fluid_set_log_function(FLUID_INFO, info_, nullptr);
+    if (fluid_.set_alsa_error_handler != nullptr) fluid_.set_alsa_error_handler(nullptr);
+    fluid_.set_log_function(FLUID_ERR, err_, nullptr);
+    fluid_.set_log_function(FLUID_WARN, warn_, nullptr);
+    fluid_.set_log_function(FLUID_INFO, info_, nullptr);
   }
   QuietFluidErrors(const QuietFluidErrors&) = delete;
   QuietFluidErrors& operator=(const QuietFluidErrors&) = delete;
 
  private:
+  const FluidLibrary& fluid_;
   fluid_log_function_t err_;
   fluid_log_function_t warn_;
   fluid_log_function_t info_;
 };
 
+}  // namespace
+
 // The synthesizer with its SoundFont, and the player and audio device of the
 // bell that sounds now. Only the worker thread touches it. The player is only
 // created or deleted while no audio device renders, so the audio thread never
 // sees it change.
-class Synth {
+class BellPlayer::Synth {
  public:
-  explicit Synth(const std::string& audio_file) : settings_(new_fluid_settings()) {
-    if (!audio_file.empty()) fluid_settings_setstr(settings_, "audio.file.name", audio_file.c_str());
-    // One short chime at a time: a small voice budget keeps memory and CPU low,
-    // and only the samples of the instruments the bell plays are loaded.
-    fluid_settings_setint(settings_, "synth.polyphony", 64);
-    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    synth_ = new_fluid_synth(settings_);
+  Synth(const FluidLibrary& fluid, const std::string& audio_file) : fluid_(fluid), settings_(fluid.new_settings()) {
+    if (!audio_file.empty()) fluid_.settings_setstr(settings_, "audio.file.name", audio_file.c_str());
+    // One two-note chime at a time: sixteen voices are plenty and keep memory
+    // and CPU low, and only the samples of the instruments played are loaded.
+    fluid_.settings_setint(settings_, "synth.polyphony", 16);
+    fluid_.settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    synth_ = fluid_.new_synth(settings_);
   }
   ~Synth() {
     StopDevice();
-    if (synth_ != nullptr) delete_fluid_synth(synth_);
-    delete_fluid_settings(settings_);
+    if (synth_ != nullptr) fluid_.delete_synth(synth_);
+    fluid_.delete_settings(settings_);
   }
   Synth(const Synth&) = delete;
   Synth& operator=(const Synth&) = delete;
 
   bool LoadSoundFont(const std::string& path) {
-    return synth_ != nullptr && !path.empty() && fluid_synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED;
+    return synth_ != nullptr && !path.empty() && fluid_.synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED;
   }
 
   // The first driver that opens a device on this machine, or empty.
   std::string ProbeDriver(const std::vector<std::string>& drivers) {
-    QuietFluidErrors quiet;
+    QuietFluidErrors quiet(fluid_);
     for (const std::string& name : drivers) {
-      if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
-      if (fluid_audio_driver_t* driver = new_fluid_audio_driver(settings_, synth_)) {
-        delete_fluid_audio_driver(driver);
+      if (fluid_.settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
+      if (fluid_audio_driver_t* driver = fluid_.new_audio_driver(settings_, synth_)) {
+        fluid_.delete_audio_driver(driver);
         return name;
       }
     }
@@ -97,13 +99,13 @@ class Synth {
 
   void Start(const std::vector<std::uint8_t>& midi) {
     StopDevice();
-    fluid_synth_system_reset(synth_);
-    player_ = new_fluid_player(synth_);
+    fluid_.synth_system_reset(synth_);
+    player_ = fluid_.new_player(synth_);
     if (player_ == nullptr) return;
-    fluid_player_add_mem(player_, midi.data(), midi.size());
-    fluid_player_play(player_);
-    QuietFluidErrors quiet;
-    driver_ = new_fluid_audio_driver(settings_, synth_);
+    fluid_.player_add_mem(player_, midi.data(), midi.size());
+    fluid_.player_play(player_);
+    QuietFluidErrors quiet(fluid_);
+    driver_ = fluid_.new_audio_driver(settings_, synth_);
     finished_ = false;
   }
 
@@ -112,7 +114,7 @@ class Synth {
   // Lets go of the device once the bell has ended and its tail has faded.
   void ReleaseWhenDone() {
     if (driver_ == nullptr) return;
-    if (player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING) return;
+    if (player_ != nullptr && fluid_.player_get_status(player_) == FLUID_PLAYER_PLAYING) return;
     const auto now = Clock::now();
     if (!finished_) {
       finished_ = true;
@@ -123,15 +125,16 @@ class Synth {
 
  private:
   void StopDevice() {
-    if (driver_ != nullptr) delete_fluid_audio_driver(driver_);  // joins the audio thread
+    if (driver_ != nullptr) fluid_.delete_audio_driver(driver_);  // joins the audio thread
     driver_ = nullptr;
     if (player_ != nullptr) {
-      fluid_player_stop(player_);
-      delete_fluid_player(player_);
+      fluid_.player_stop(player_);
+      fluid_.delete_player(player_);
     }
     player_ = nullptr;
   }
 
+  const FluidLibrary& fluid_;
   fluid_settings_t* settings_;
   fluid_synth_t* synth_ = nullptr;
   fluid_player_t* player_ = nullptr;
@@ -140,10 +143,10 @@ class Synth {
   Clock::time_point finished_since_{};
 };
 
-}  // namespace
-
 BellPlayer::Options BellPlayer::DefaultOptions() {
-  return Options{FindSoundFont(), {"pulseaudio", "pipewire", "alsa", "sdl2", "oss"}, {}};
+  // FluidSynth 2.2 and later, then 2.0 and 2.1: the same calls under both names.
+  return Options{FindSoundFont(), {"pulseaudio", "pipewire", "alsa", "sdl2", "oss"}, {},
+                 {"libfluidsynth.so.3", "libfluidsynth.so.2"}};
 }
 
 BellPlayer::BellPlayer() : BellPlayer(DefaultOptions()) {}
@@ -196,7 +199,15 @@ int BellPlayer::BellsStarted() {
 }
 
 void BellPlayer::Run() {
-  Synth synth(options_.audio_file);
+  std::string why;
+  const std::optional<FluidLibrary> fluid = OpenFluidLibrary(options_.libraries, why);
+  if (!fluid) {
+    std::cerr << "The bell stays silent: cannot load FluidSynth (" << why << ")\n";
+    MarkReady(false);
+    WaitForBells(nullptr, false);
+    return;
+  }
+  Synth synth(*fluid, options_.audio_file);
   bool audible = false;
   if (!synth.LoadSoundFont(options_.soundfont)) {
     std::cerr << "The bell stays silent: cannot load the SoundFont "
@@ -206,17 +217,24 @@ void BellPlayer::Run() {
   } else {
     audible = true;
   }
+  MarkReady(audible);
+  WaitForBells(&synth, audible);
+}
+
+void BellPlayer::MarkReady(bool audible) {
   {
     std::lock_guard lock(mutex_);
     ready_ = true;
     audible_ = audible;
   }
   ready_changed_.notify_all();
+}
 
+void BellPlayer::WaitForBells(Synth* synth, bool audible) {
   std::unique_lock lock(mutex_);
   for (;;) {
     auto woken = [this] { return quit_ || request_.has_value(); };
-    if (synth.Sounding()) {
+    if (synth != nullptr && synth->Sounding()) {
       wake_.wait_for(lock, kPollPeriod, woken);
     } else {
       wake_.wait(lock, woken);
@@ -225,10 +243,10 @@ void BellPlayer::Run() {
     std::optional<std::vector<std::uint8_t>> midi = std::exchange(request_, std::nullopt);
     if (midi) ++bells_started_;
     lock.unlock();
-    if (midi && audible) {
-      synth.Start(*midi);
-    } else {
-      synth.ReleaseWhenDone();
+    if (synth != nullptr && midi && audible) {
+      synth->Start(*midi);
+    } else if (synth != nullptr) {
+      synth->ReleaseWhenDone();
     }
     lock.lock();
   }

@@ -1,9 +1,9 @@
 #pragma once
 // The door bell: a standard MIDI file played through FluidSynth with the
-// General MIDI SoundFont. A worker thread loads the SoundFont once (started by
-// Prepare, soon after the window shows, or by the first Play) and does all the
-// synthesizer's work, so Play never waits for it; the audio device is held
-// only while the bell sounds, so an idle shop costs no CPU.
+// General MIDI SoundFont. A worker thread loads FluidSynth and the SoundFont
+// once (started by Prepare, soon after the window shows, or by the first Play)
+// and does all the synthesizer's work, so Play never waits for it; the audio
+// device is held only while the bell sounds, so an idle shop costs no CPU.
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -20,6 +20,7 @@ class BellPlayer {
     std::string soundfont;             // empty: the system's General MIDI SoundFont
     std::vector<std::string> drivers;  // FluidSynth audio drivers to try, in order
     std::string audio_file;            // where the "file" driver writes, if it is tried
+    std::vector<std::string> libraries;  // FluidSynth's shared-object names to try, in order
   };
   static Options DefaultOptions();
 
@@ -46,8 +47,14 @@ class BellPlayer {
   int BellsStarted();
 
  private:
+  class Synth;
+
   void Run();
   void StartWorker();  // with mutex_ held
+  void MarkReady(bool audible);
+  // Starts each requested bell until the player is destroyed; without a
+  // synthesizer the bells are only counted.
+  void WaitForBells(Synth* synth, bool audible);
 
   Options options_;
   std::mutex mutex_;
