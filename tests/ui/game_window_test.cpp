@@ -58,6 +58,22 @@ TEST_F(GameWindowTest, OpensAsTheFixedTitleScreen) {
   EXPECT_TRUE(window.HeartbeatTimer().isActive());
 }
 
+// The first frame needs only the title; the shop's widgets come right after
+// it, by themselves, shown but still under the title.
+TEST(GameWindowStart, TheTitleIsBuiltFirstAndTheShopRightAfterTheFirstFrame) {
+  testing::FakePlatform platform;
+  GameWindow window(platform);
+  EXPECT_EQ(window.findChildren<QPushButton*>().size(), 2);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChildren<QPushButton*>().size() == 13; }));
+
+  QWidget* sell = window.WidgetOf("Button2");
+  EXPECT_FALSE(sell->isHidden());
+  EXPECT_EQ(sell->geometry(), QRect(48, 416, 75, 25));
+  EXPECT_EQ(window.childAt(sell->geometry().center()), window.WidgetOf("Panel6"));
+}
+
 TEST_F(GameWindowTest, StartingANewGameUncoversTheShop) {
   Click("Button12");
   EXPECT_EQ(form.Panel6.Width, 0);

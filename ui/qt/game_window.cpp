@@ -1,5 +1,6 @@
 #include "ui/qt/game_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -36,11 +37,18 @@ void SetBackground(QWidget& widget, const Color& background) {
   widget.setAutoFillBackground(true);
 }
 
-void SetText(QLabel& label, const QString& text) {
-  if (label.text() != text) label.setText(text);
-}
-void SetText(QAbstractButton& button, const QString& text) {
-  if (button.text() != text) button.setText(text);
+// The panel that lies over the whole client area at start (the title), or
+// empty: the topmost such panel placed directly on the window.
+std::string CoverPanel(const TForm1& form) {
+  std::string cover;
+  for (const TControl* control : form.Controls()) {
+    if (control->Kind == ControlKind::Panel && control->Parent.empty() && control->Width > 0 && control->Left <= 0 &&
+        control->Top <= 0 && control->Left + control->Width >= form.ClientWidth &&
+        control->Top + control->Height >= form.ClientHeight) {
+      cover = control->Name;
+    }
+  }
+  return cover;
 }
 
 }  // namespace
@@ -60,31 +68,79 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
   void (TForm1::*on_tick)() = nullptr;
   for (const ControlDefinition& control_definition : WindowControls()) {
     TControl& control = control_definition.get(*form_);
-    QWidget* parent_widget = control_definition.parent.empty() ? this : WidgetOf(control_definition.parent);
-    QWidget* widget = CreateWidget(control_definition, control, parent_widget);
-    bindings_.push_back({&control_definition, &control, widget});
+    bindings_.push_back({&control_definition, &control, nullptr, std::nullopt, {}});
     if (control.Kind == ControlKind::Timer) on_tick = control_definition.onEvent;
   }
-  // Stacking within each parent: the drawn controls first, then the windowed
-  // ones, each in the definition's order from bottom to top.
-  for (bool drawn : {true, false}) {
-    for (const Binding& binding : bindings_) {
-      if (binding.widget != nullptr && DrawnOnParent(binding.control->Kind) == drawn) binding.widget->raise();
-    }
-  }
-
   QObject::connect(&timer_, &QTimer::timeout, this, [this, on_tick] { Dispatch(on_tick); });
-  Sync();
+
+  // The first frame shows only the cover, so only its widgets (and their
+  // fonts) are made before it; the rest follow once it has been painted.
+  cover_ = CoverPanel(*form_);
+  BuildWidgets(true);
+  if (QWidget* cover = BuiltWidget(cover_)) {
+    cover->installEventFilter(this);
+  } else {
+    CompleteView();
+  }
+  SyncAll();
   PlaceCentred();
 }
 
 GameWindow::~GameWindow() = default;
 
-QWidget* GameWindow::WidgetOf(std::string_view name) const {
+QWidget* GameWindow::WidgetOf(std::string_view name) {
+  if (!complete_) Sync();
+  return BuiltWidget(name);
+}
+
+QWidget* GameWindow::BuiltWidget(std::string_view name) const {
   for (const Binding& binding : bindings_) {
     if (binding.definition->name == name) return binding.widget;
   }
   return nullptr;
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !complete_) {
+    watched->removeEventFilter(this);
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, [this] { Sync(); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void GameWindow::BuildWidgets(bool cover_only) {
+  std::vector<std::string_view> on_cover;  // the cover and what lies on it
+  for (Binding& binding : bindings_) {
+    const ControlDefinition& definition = *binding.definition;
+    if (definition.name == cover_ || std::ranges::find(on_cover, definition.parent) != on_cover.end()) {
+      on_cover.push_back(definition.name);
+    } else if (cover_only) {
+      continue;
+    }
+    if (binding.widget != nullptr) continue;
+    QWidget* parent_widget = definition.parent.empty() ? this : BuiltWidget(definition.parent);
+    binding.widget = CreateWidget(definition, *binding.control, parent_widget);
+  }
+  Restack();
+}
+
+// Stacking within each parent: the drawn controls first, then the windowed
+// ones, each in the definition's order from bottom to top.
+void GameWindow::Restack() {
+  for (bool drawn : {true, false}) {
+    for (const Binding& binding : bindings_) {
+      if (binding.widget != nullptr && DrawnOnParent(binding.control->Kind) == drawn) binding.widget->raise();
+    }
+  }
+}
+
+// Widgets made now start hidden, under the cover; the next sync shows them.
+void GameWindow::CompleteView() {
+  if (complete_) return;
+  complete_ = true;
+  if (QWidget* cover = BuiltWidget(cover_)) cover->removeEventFilter(this);
+  BuildWidgets(false);
 }
 
 QWidget* GameWindow::CreateWidget(const ControlDefinition& definition, TControl& control, QWidget* parent) {
@@ -185,10 +241,17 @@ void GameWindow::RadioClicked(TRadioButton& clicked, void (TForm1::*handler)()) 
 }
 
 void GameWindow::Sync() {
+  CompleteView();
+  SyncAll();
+}
+
+void GameWindow::SyncAll() {
   syncing_ = true;
-  const QString caption = FromUtf8(form_->Caption);
-  if (windowTitle() != caption) setWindowTitle(caption);
-  for (const Binding& binding : bindings_) SyncControl(binding);
+  if (title_ != form_->Caption) {
+    title_ = form_->Caption;
+    setWindowTitle(FromUtf8(*title_));
+  }
+  for (Binding& binding : bindings_) SyncControl(binding);
   syncing_ = false;
 }
 
@@ -201,7 +264,7 @@ void GameWindow::SyncTimer(const TTimer& timer) {
   if (!timer_.isActive() || timer_.interval() != timer.Interval) timer_.start(timer.Interval);
 }
 
-void GameWindow::SyncControl(const Binding& binding) {
+void GameWindow::SyncControl(Binding& binding) {
   const TControl& control = *binding.control;
   if (control.Kind == ControlKind::Timer) {
     SyncTimer(static_cast<const TTimer&>(control));
@@ -210,26 +273,39 @@ void GameWindow::SyncControl(const Binding& binding) {
   QWidget* widget = binding.widget;
   if (widget == nullptr) return;
 
+  // True once per new caption: the only time it is converted and set.
+  auto caption_changed = [&binding](const std::string& caption) {
+    if (binding.caption == caption) return false;
+    binding.caption = caption;
+    return true;
+  };
   QRect geometry(control.Left, control.Top, control.Width, control.Height);
   switch (control.Kind) {
     case ControlKind::Label: {
-      auto* label = static_cast<QLabel*>(widget);
-      const QString text = FromUtf8(static_cast<const TLabel&>(control).Caption);
-      SetText(*label, text);
-      if (!text.isEmpty()) {
-        // The label grows with its caption, to the right, never clipped.
+      const std::string& caption = static_cast<const TLabel&>(control).Caption;
+      if (caption_changed(caption)) {
+        auto* label = static_cast<QLabel*>(widget);
+        const QString text = FromUtf8(caption);
+        label->setText(text);
         const QFontMetricsF metrics(label->font());
-        geometry.setWidth(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))));
-        geometry.setHeight(std::max(control.Height, static_cast<int>(std::ceil(metrics.height()))));
+        binding.captionSize = QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))),
+                                    static_cast<int>(std::ceil(metrics.height())));
+      }
+      if (!caption.empty()) {
+        // The label grows with its caption, to the right, never clipped.
+        geometry.setWidth(binding.captionSize.width());
+        geometry.setHeight(std::max(control.Height, binding.captionSize.height()));
       }
       break;
     }
-    case ControlKind::Button:
-      SetText(*static_cast<QPushButton*>(widget), FromUtf8(static_cast<const TButton&>(control).Caption));
+    case ControlKind::Button: {
+      const std::string& caption = static_cast<const TButton&>(control).Caption;
+      if (caption_changed(caption)) static_cast<QPushButton*>(widget)->setText(FromUtf8(caption));
       break;
+    }
     case ControlKind::Panel: {
       const auto& panel = static_cast<const TPanel&>(control);
-      static_cast<PanelWidget*>(widget)->SetCaption(FromUtf8(panel.Caption));
+      if (caption_changed(panel.Caption)) static_cast<PanelWidget*>(widget)->SetCaption(FromUtf8(panel.Caption));
       if (panel.AlignTop) geometry = QRect(0, 0, widget->parentWidget()->width(), control.Height);
       break;
     }
@@ -258,7 +334,7 @@ void GameWindow::SyncControl(const Binding& binding) {
     case ControlKind::RadioButton: {
       const auto& radio = static_cast<const TRadioButton&>(control);
       auto* button = static_cast<GameRadioButton*>(widget);
-      SetText(*button, FromUtf8(radio.Caption));
+      if (caption_changed(radio.Caption)) button->setText(FromUtf8(radio.Caption));
       if (button->isChecked() != radio.Checked) button->setChecked(radio.Checked);
       break;
     }
