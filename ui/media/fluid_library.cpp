@@ -44,7 +44,7 @@ bool ResolveAll(void* handle, FluidLibrary& f, std::string& missing) {
 std::optional<FluidLibrary> OpenFluidLibrary(const std::vector<std::string>& names, std::string& why) {
   why = "no FluidSynth library to try";
   for (const std::string& name : names) {
-    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr) {
       const char* error = dlerror();
       why = error != nullptr ? error : "cannot load " + name;
