@@ -6,13 +6,17 @@
 set -euo pipefail
 
 if [ -z "${MAGICSHOP_E2E_INNER:-}" ]; then
+  self=$(realpath "$0")
   binary=$(realpath "$1")
   assets=$(realpath "$2")
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   cp -r "$assets/img" "$assets/midi" "$work/"
   cd "$work"
-  MAGICSHOP_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$binary" "$work"
+  # Not exec: the scratch directory is removed when the run is over.
+  status=0
+  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$binary" "$work" || status=$?
+  exit "$status"
 fi
 
 binary=$1
