@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "ui/qt/font_config_preload.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
@@ -13,6 +14,7 @@ constexpr int kSoundLoadDelayMs = 250;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const magicshop::qt::FontConfigPreload fonts;  // while the application starts
   QApplication app(argc, argv);
   try {
     magicshop::qt::QtPlatform platform;

@@ -7,10 +7,12 @@
 #include <cstdlib>
 
 #include "bench/gui/frame_probe.h"
+#include "ui/qt/font_config_preload.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
 int main(int argc, char* argv[]) {
+  const magicshop::qt::FontConfigPreload fonts;  // as main.cpp does
   QApplication app(argc, argv);
   magicshop::qt::QtPlatform platform;
   magicshop::qt::GameWindow window(platform);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/look.h"
@@ -58,7 +59,8 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       form_(std::make_unique<TForm1>(platform)) {
-  LoadStoredPictures(*form_);
+  // The stored pictures decode on a second thread while the widgets are made.
+  std::future<std::vector<DecodedPicture>> stored = std::async(std::launch::async, DecodeStoredPictures);
 
   const FormDefinition& definition = WindowForm();
   setFixedSize(form_->ClientWidth, form_->ClientHeight);
@@ -82,6 +84,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
   } else {
     CompleteView();
   }
+  PutStoredPictures(*form_, stored.get());
   SyncAll();
   PlaceCentred();
 }

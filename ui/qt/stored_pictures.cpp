@@ -8,12 +8,18 @@
 
 namespace magicshop::qt {
 
-void LoadStoredPictures(TForm1& form) {
+std::vector<DecodedPicture> DecodeStoredPictures() {
+  std::vector<DecodedPicture> decoded;
   for (const StoredPicture& stored : StoredPictures()) {
-    auto* image = dynamic_cast<TImage*>(form.FindControl(stored.image));
-    if (image == nullptr) continue;
     const std::string source = "stored picture of " + std::string(stored.image);
-    image->Picture = std::make_shared<const Picture>(media::DecodeJpeg(stored.jpeg, source));
+    decoded.push_back({stored.image, std::make_shared<const Picture>(media::DecodeJpeg(stored.jpeg, source))});
+  }
+  return decoded;
+}
+
+void PutStoredPictures(TForm1& form, const std::vector<DecodedPicture>& pictures) {
+  for (const DecodedPicture& decoded : pictures) {
+    if (auto* image = dynamic_cast<TImage*>(form.FindControl(decoded.image))) image->Picture = decoded.picture;
   }
 }
 
