@@ -1,28 +1,64 @@
-// Program entry: the application, the game's window, the message loop. An error
-// that escapes start-up is shown in the standard error box and ends the program.
+// Program entry: the command line, a display to show the window on, the folder
+// the game plays in, then the application, the game's window and the message
+// loop. An error that escapes start-up is shown in the standard error box and
+// ends the program. Exit status: 0 after play, --help and --version; 1 when
+// the game cannot start (no display, no pictures, a game already playing in
+// the folder, a bad option).
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
+#include "app/desktop/display_check.h"
+#include "app/qt/command_line.h"
+#include "app/qt/enter_play_folder.h"
+#include "app/qt/japanese_font_check.h"
 #include "ui/qt/font_config_preload.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
 namespace {
+
 constexpr int kSoundLoadDelayMs = 250;
+
+const char* Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Qt aborts when its window system is out of reach; say so in a line instead.
+bool CheckDisplay(const QString& platform_option) {
+  const std::string platform = platform_option.isEmpty() ? Environment("QT_QPA_PLATFORM") : platform_option.toStdString();
+  if (magicshop::desktop::DisplayAvailable(platform, Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"))) {
+    return true;
+  }
+  std::fprintf(stderr,
+               "magicshop: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set) / "
+               "ウィンドウを表示する画面がありません。\n");
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const magicshop::qt::CommandLine options = magicshop::qt::ReadCommandLine(argc, argv);
+  if (!CheckDisplay(options.platform)) return 1;
+
   const magicshop::qt::FontConfigPreload fonts;  // while the application starts
   QApplication app(argc, argv);
   try {
+    const auto lock = magicshop::qt::EnterPlayFolder(options.dir);
+    if (!lock) return 1;
     magicshop::qt::QtPlatform platform;
     magicshop::qt::GameWindow window(platform);
     platform.SetWindow(&window);
     window.show();
     // The SoundFont loads while the title is up, long before anyone can enter.
     QTimer::singleShot(kSoundLoadDelayMs, &window, [&platform] { platform.PrepareSound(); });
+    // After the first frame, so the check takes nothing from it.
+    QTimer::singleShot(0, &window, [] { magicshop::qt::WarnIfNoJapaneseFont(); });
     return QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QString(), QString::fromUtf8(error.what()));
