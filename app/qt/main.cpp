@@ -30,9 +30,18 @@ const char* Environment(const char* name) {
 
 // Qt aborts when its window system is out of reach; say so in a line instead.
 bool CheckDisplay(const QString& platform_option) {
+  using magicshop::desktop::DisplayNeed;
   const std::string platform = platform_option.isEmpty() ? Environment("QT_QPA_PLATFORM") : platform_option.toStdString();
-  if (magicshop::desktop::DisplayAvailable(platform, Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"))) {
-    return true;
+  const char* display = Environment("DISPLAY");
+  switch (magicshop::desktop::NeededDisplay(platform, display, Environment("WAYLAND_DISPLAY"))) {
+    case DisplayNeed::kOther:
+      return true;
+    case DisplayNeed::kX11Only:
+      if (magicshop::desktop::XServerAnswers(display)) return true;
+      std::fprintf(stderr, "magicshop: the X display %s does not answer / 画面（%s）に接続できません。\n", display, display);
+      return false;
+    case DisplayNeed::kNone:
+      break;
   }
   std::fprintf(stderr,
                "magicshop: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set) / "

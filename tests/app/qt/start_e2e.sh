@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program's start as a player meets it, on a virtual X server where a
 # box must be seen and answered: --help and --version and a start without any
-# display; pictures found nowhere; an install's layout started from /, then
-# moved; a second game in the same folder, and a start after the first one
-# was killed; no Japanese font.
+# display or with one that does not answer; pictures found nowhere; an
+# install's layout started from /, then moved; a second game in the same
+# folder, and a start after the first one was killed; no Japanese font.
 # Usage: start_e2e.sh <magicshop binary> <assets dir with img/ and midi/> <version>
 set -euo pipefail
 
@@ -131,7 +131,13 @@ status=0
 [ "$(wc -l <"$work/nodisplay.err")" = 1 ] || fail "without a display stderr is not one line"
 grep -q "DISPLAY" "$work/nodisplay.err" || fail "without a display the line does not name DISPLAY"
 [ ! -e "$work/home-a/.local" ] || fail "a start without a display made the player's folder"
-echo "ok: --help, --version, no display"
+status=0
+"${no_display[@]}" DISPLAY=:987654 HOME="$work/home-a" "$binary" >"$work/deaddisplay.out" 2>"$work/deaddisplay.err" ||
+  status=$?
+[ "$status" = 1 ] || fail "with an X display that does not answer the program ended with $status"
+[ "$(wc -l <"$work/deaddisplay.err")" = 1 ] || fail "with an X display that does not answer stderr is not one line"
+grep -q ":987654" "$work/deaddisplay.err" || fail "the line does not name the display"
+echo "ok: --help, --version, no display, a display that does not answer"
 
 # A copy of the program with no install beside it and no build around it.
 mkdir -p "$work/lone/x/bin"
