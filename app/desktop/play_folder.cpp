@@ -16,6 +16,13 @@ bool IsRealFolder(const fs::path& path) {
   return fs::symlink_status(path, error).type() == fs::file_type::directory;
 }
 
+// Not just any img/ (a home folder may hold one of photos): the game's own,
+// with the shop picture in it.
+bool HasGamePictures(const fs::path& folder) {
+  std::error_code error;
+  return IsRealFolder(folder / "img") && fs::is_regular_file(folder / "img" / "mise.jpg", error);
+}
+
 bool IsLink(const fs::path& path) {
   std::error_code error;
   return fs::symlink_status(path, error).type() == fs::file_type::symlink;
@@ -103,11 +110,11 @@ PlayFolder ChoosePlayFolder(const StartPlace& place) {
     return linked_to_install(folder);
   }
 
-  // The start folder counts when it has pictures of its own (run/ in the
-  // source tree) or links made by an earlier start there (--dir).
+  // The start folder counts when it has the game's pictures of its own (run/
+  // in the source tree) or links made by an earlier start there (--dir).
   const fs::path& start = place.start_dir;
   if (!start.empty() && !IsPictureSource(start, place.picture_sources)) {
-    if (IsRealFolder(start / "img")) return PlayFolder{start, std::nullopt};
+    if (HasGamePictures(start)) return PlayFolder{start, std::nullopt};
     if (IsLink(start / "img")) return linked_to_install(start);
   }
 

@@ -60,8 +60,9 @@ struct PlayFolder {
 };
 
 // Decides where to play without writing anything: --dir when given, else the
-// start folder when it holds an img/ folder and is not the install itself,
-// else the player's own folder. Throws FolderError.
+// start folder when it holds the game's pictures in an img/ folder (or img
+// links from an earlier start there) and is not the install itself, else the
+// player's own folder. Throws FolderError.
 PlayFolder ChoosePlayFolder(const StartPlace& place);
 
 // Creates the folder if it is missing (mode 0700). Throws kCannotPrepare.

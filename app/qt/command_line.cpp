@@ -22,7 +22,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "ルピナート: a shop of magic goods.\n\n"
-      "Plays in the current folder when it has an img/ folder of pictures, else in\n"
+      "Plays in the current folder when it holds the game's pictures in img/, else in\n"
       "$XDG_DATA_HOME/magicshop (~/.local/share/magicshop), where the save data.dat is\n"
       "kept. One game at a time plays in a folder; a second start there is refused\n"
       "(exit status 1)."));

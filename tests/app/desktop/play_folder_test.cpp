@@ -101,6 +101,11 @@ TEST_F(ChoosePlayFolderTest, AStartFolderWithItsOwnPicturesPlaysThereAsItIs) {
   EXPECT_EQ(ChoosePlayFolder(place_).folder, start());
 }
 
+TEST_F(ChoosePlayFolderTest, AStartFolderWithAnImgFolderOfOtherPicturesIsNoGameFolder) {
+  WriteText(start() / "img" / "holiday.jpg", "photo");
+  EXPECT_EQ(ChoosePlayFolder(place_).folder, user());
+}
+
 TEST_F(ChoosePlayFolderTest, AStartFolderLinkedEarlierPlaysThereAndGetsItsLinksChecked) {
   fs::create_directory_symlink(scratch_ / "old-prefix" / "img", start() / "img");  // dangling
   const PlayFolder play = ChoosePlayFolder(place_);
