@@ -1,15 +1,19 @@
 // Draws every picture of the game and writes the door bell.
 //   magicshop_artgen <output folder>
 // writes <output folder>/img/*.jpg, <output folder>/stored/Image*.jpg and
-// <output folder>/midi/bell.mid.
+// <output folder>/midi/bell.mid, and the menu icon as
+// <output folder>/icons/<size>x<size>.png and <output folder>/icons/scalable.svg.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "bell.h"
 #include "canvas.h"
+#include "icon.h"
 #include "jpeg_writer.h"
+#include "png_writer.h"
 #include "registry.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +47,12 @@ int main(int argc, char** argv) {
       artgen::WriteJpeg(out.string(), p.width, p.height, canvas.Pixels());
     }
     WriteFile(root / "midi" / "bell.mid", artgen::BellMidi());
+    for (int size : artgen::kIconSizes) {
+      const std::string name = std::to_string(size) + "x" + std::to_string(size) + ".png";
+      WriteFile(root / "icons" / name, artgen::EncodePng(size, size, artgen::DrawIcon(size)));
+    }
+    const std::string svg = artgen::IconSvg();
+    WriteFile(root / "icons" / "scalable.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "magicshop_artgen: %s\n", e.what());
     return 1;
