@@ -55,6 +55,16 @@ std::span<const ExpectedPicture> ExpectedPictures() {
   return list;
 }
 
+std::span<const ExpectedIcon> ExpectedIcons() {
+  static const std::vector<ExpectedIcon> list = [] {
+    std::vector<ExpectedIcon> icons;
+    for (int size : {16, 32, 48, 64, 128, 256})
+      icons.push_back({"icons/" + std::to_string(size) + "x" + std::to_string(size) + ".png", size});
+    return icons;
+  }();
+  return list;
+}
+
 std::string AssetDir() { return MAGICSHOP_ASSET_DIR; }
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {

@@ -15,6 +15,14 @@ struct ExpectedPicture {
 // The 53 pictures the game loads and the 6 stored with the window.
 std::span<const ExpectedPicture> ExpectedPictures();
 
+// The menu icon: a PNG for each size a desktop looks for.
+struct ExpectedIcon {
+  std::string path;  // relative to the asset folder
+  int size;
+};
+std::span<const ExpectedIcon> ExpectedIcons();
+inline constexpr char kIconSvgPath[] = "icons/scalable.svg";
+
 std::string AssetDir();
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 

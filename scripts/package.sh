@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the Debian package magicshop_<version>_amd64.deb (CPack) in its own
+# build directory and prints the package's path as the last line.
+# Usage: scripts/package.sh [build dir]   (default: build-package/)
+# Install it with: sudo apt install ./build-package/magicshop_<version>_amd64.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh >&2
+build=${1:-build-package}
+
+# Debian's compiler and linker flags: hardening, and source paths mapped away
+# from this checkout so the package holds no trace of where it was built.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAGICSHOP_BUILD_GUI=ON \
+  -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF >&2
+cmake --build "$build" -j"$(nproc)" --target magicshop magicshop_assets magicshop_docs >&2
+rm -f "$build"/magicshop_*.deb
+cpack --config "$build/CPackConfig.cmake" -B "$build" >&2
+
+debs=("$build"/magicshop_*_amd64.deb)
+[ -f "${debs[0]}" ] || { echo "no package was made in $build" >&2; exit 1; }
+realpath "${debs[0]}"
