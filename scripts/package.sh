@@ -10,13 +10,14 @@ build=${1:-build-package}
 
 # Debian's compiler and linker flags: hardening, and source paths mapped away
 # from this checkout so the package holds no trace of where it was built.
+# Given on every run, since CMake keeps the flags of a build directory's first.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-export CXXFLAGS LDFLAGS
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAGICSHOP_BUILD_GUI=ON \
-  -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF >&2
+  -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
 cmake --build "$build" -j"$(nproc)" --target magicshop magicshop_assets magicshop_docs >&2
 rm -f "$build"/magicshop_*.deb
 cpack --config "$build/CPackConfig.cmake" -B "$build" >&2

@@ -7,23 +7,28 @@
 # button; started again, it loads the save, and saving once more writes the
 # same money and shelf.
 # Usage: installed_game_e2e.sh <build dir>
+#        installed_game_e2e.sh --installed <program>   (a game installed on this machine, e.g. /usr/games/magicshop)
 set -euo pipefail
 
 if [ -z "${MAGICSHOP_E2E_INNER:-}" ]; then
   self=$(realpath "$0")
-  build=$(realpath "$1")
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
-  DESTDIR=$scratch/root cmake --install "$build" --prefix /usr >/dev/null
+  if [ "$1" = --installed ]; then
+    program=$(realpath "$2")
+  else
+    DESTDIR=$scratch/root cmake --install "$(realpath "$1")" --prefix /usr >/dev/null
+    program=$scratch/root/usr/bin/magicshop
+  fi
   mkdir "$scratch/home"
   status=0
   # Not exec: the scratch folder is removed when the run is over.
-  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$scratch" || status=$?
+  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$scratch" "$program" || status=$?
   exit "$status"
 fi
 
 scratch=$1
-program=$scratch/root/usr/bin/magicshop
+program=$2
 home=$scratch/home
 folder=$home/.local/share/magicshop
 save=$folder/data.dat
@@ -147,7 +152,7 @@ start_game
 [ "$(pixel "${top_bar[@]}")" != "$olive" ] || fail "the title panel does not cover the top bar"
 [ -d "$folder" ] || fail "the game did not make $folder"
 for name in img midi; do
-  [ "$(readlink -f "$folder/$name")" = "$(readlink -f "$scratch/root/usr/share/magicshop/$name")" ] ||
+  [ "$(readlink -f "$folder/$name")" = "$(readlink -f "$(dirname "$program")/../share/magicshop/$name")" ] ||
     fail "$folder/$name does not lead to the installed $name"
 done
 click 336 284                         # Button12 "はじめからスタート"
