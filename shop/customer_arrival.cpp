@@ -29,6 +29,7 @@ void DrawBid(TForm1& form, const std::string& name) {
 
 void TForm1::CustomerArrival() {
   GameState& s = State;
+  CustomerHasAsked = false;  // until the request below is made; the bell may fail first
   MediaPlayer1.FileName = s.BaseDir + std::string(kBellSound);
   Host().PlaySound(MediaPlayer1.FileName);
 
@@ -76,6 +77,7 @@ void TForm1::CustomerArrival() {
     s.BidPrice = 0;
     Label3.Caption = stage->request;
   }
+  CustomerHasAsked = true;
 }
 
 }  // namespace magicshop

@@ -81,10 +81,11 @@ void SellOne(TForm1& form) {
 
 }  // namespace
 
-// "売る". Nothing is sold to a customer whose goods are not on the shelf.
+// "売る". Nothing is sold to a customer who asked for nothing or whose goods
+// are not on the shelf.
 void TForm1::Button2Click() {
   GameState& s = State;
-  if (CustomerAwaitsAnswer(*this) && WantedGoodsOnShelf(*this)) {
+  if (CustomerCanBeSoldTo(*this)) {
     Reseed();
     std::int32_t haggle = RandomDraw() % 6;
     if (s.BigEaterFlag == 1 || s.StudentFlag == 1 || s.BulkFlag == 1 || s.QuestCustomer == 1) haggle = 0;

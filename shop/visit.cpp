@@ -12,6 +12,10 @@ bool CustomerAwaitsAnswer(const TForm1& form) {
   return form.Timer1.Interval != kCounterPause && !form.ListBox1.Items.empty();
 }
 
+bool CustomerCanBeSoldTo(const TForm1& form) {
+  return CustomerAwaitsAnswer(form) && form.CustomerHasAsked && WantedGoodsOnShelf(form);
+}
+
 bool WantedGoodsOnShelf(const TForm1& form) {
   const GameState& s = form.State;
   if (s.QuestCustomer == 1) {
@@ -31,6 +35,7 @@ void ClearSpecialCustomerFlags(GameState& state) {
 void EndVisit(TForm1& form) {
   form.Timer1.Interval = kCounterPause;
   form.State.Scene = 0;
+  form.CustomerHasAsked = false;
 }
 
 void SetExpeditionButtons(TForm1& form, bool enabled) {

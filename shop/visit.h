@@ -14,6 +14,10 @@ bool CustomerAwaitsAnswer(const TForm1& form);
 // (and at least one piece for a bulk buyer).
 bool WantedGoodsOnShelf(const TForm1& form);
 
+// "売る" acts: a customer awaits an answer, has asked for something (a failed
+// bell stops the arrival before the request) and the goods are there.
+bool CustomerCanBeSoldTo(const TForm1& form);
+
 // The five special-customer flags go down together when a visit ends without
 // a request being answered (an empty shelf, a walk-out).
 void ClearSpecialCustomerFlags(GameState& state);

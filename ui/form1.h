@@ -40,6 +40,12 @@ class TForm1 {
   TTimer Timer1;
   TMediaPlayer MediaPlayer1;
 
+  // The customer at the counter has named what they want. Kept beside the
+  // record, not in it: an arrival whose bell failed leaves a customer who asked
+  // for nothing, while BidPrice and WantedIndex still hold the last request
+  // (or 0 after a start or a load), and such a customer must not be sold that.
+  bool CustomerHasAsked = false;
+
   // Window caption and client size.
   std::string Caption;
   int ClientWidth = 0;

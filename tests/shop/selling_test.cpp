@@ -78,6 +78,7 @@ TEST_F(ShopTest, StudentsBigEatersBulkBuyersAndTheQuestNeverHaggle) {
     f.State.BidPrice = 100;
     f.State.WantedCount = 2;
     f.State.*flag = 1;
+    f.CustomerHasAsked = true;
     f.Button3.Enabled = false;
     host.now = SecondWhere(Haggles);
     f.Button2Click();
@@ -238,17 +239,49 @@ TEST_F(ShopTest, ASaleNeverPaysForOrDeletesALineThatIsNotThere) {
   }
 }
 
-TEST_F(ShopTest, TheCustomerWithoutRequestAfterAFailedBellCanBeRefused) {
-  Shelf({"銅剣"});
-  CustomerWants(1, 100);  // left over from a visit that sold the second line
-  platform.missing_files.insert("/game/midi/bell.mid");
-  EXPECT_THROW(form.CustomerArrival(), PlatformError);
-  form.Button2Click();
-  EXPECT_EQ(form.State.Money, 30);
-  ClockWhere([](const Draws& d) { return !Pleads(d); });
-  form.Button3Click();
-  EXPECT_EQ(form.State.Scene, 0);
-  EXPECT_EQ(form.State.Reputation, 42);
+// A failed bell stops the arrival before the customer asks for anything, while
+// BidPrice and WantedIndex still hold the last request (0 and 0 after a start).
+// "売る" must not hand that line over; "売らない" still sends the customer away.
+TEST_F(ShopTest, ACustomerWhoAskedForNothingAfterAFailedBellBuysNothing) {
+  struct Case {
+    const char* what;
+    bool earlierSale;  // a customer bought a line before this one came in
+  };
+  for (const Case c : {Case{"after a start", false}, Case{"after a sale", true}}) {
+    FakePlatform host;
+    TForm1 f(host);
+    f.Button12Click();
+    f.ListBox1.Items = {"銅剣", "刀", "傷回復草"};
+    if (c.earlierSale) {
+      host.now = SecondWhere([](const Draws& d) { return !Haggles(d); });
+      f.State.Scene = 1;
+      f.CustomerArrival();
+      f.Button2Click();
+      ASSERT_EQ(f.ListBox1.Items.size(), 2u) << c.what;
+      f.Timer1Timer();  // the pause ends
+      ASSERT_EQ(f.State.Scene, 0) << c.what;
+    }
+    const Lines shelf = f.ListBox1.Items;
+    const std::int32_t money = f.State.Money;
+    const std::int32_t sales = f.State.Sales;
+    host.missing_files.insert("/game/midi/bell.mid");
+    f.State.Scene = 1;
+    f.Label3.Caption = "";
+    EXPECT_THROW(f.CustomerArrival(), PlatformError);
+    for (std::int64_t second = kSearchFrom; second < kSearchFrom + 12; ++second) {
+      host.now = second;  // every haggling draw
+      f.Button2Click();
+    }
+    EXPECT_EQ(f.ListBox1.Items, shelf) << c.what;
+    EXPECT_EQ(f.State.Money, money) << c.what;
+    EXPECT_EQ(f.State.Sales, sales) << c.what;
+    EXPECT_EQ(f.State.Scene, 1) << c.what;
+    EXPECT_EQ(f.Label3.Caption, "") << c.what;
+
+    host.now = SecondWhere([](const Draws& d) { return !Pleads(d); });
+    f.Button3Click();
+    EXPECT_EQ(f.State.Scene, 0) << c.what;
+  }
 }
 
 TEST_F(ShopTest, MoneyAndSalesWrapAsWords) {

@@ -32,6 +32,7 @@ class ShopTest : public ::testing::Test {
     form.Timer1.Interval = 500;
     form.State.WantedIndex = index;
     form.State.BidPrice = bid;
+    form.CustomerHasAsked = true;
   }
 
   FakePlatform platform;
