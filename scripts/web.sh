@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the game as a web page into build-web/site/ and serves it on this
+# machine: the rules compiled to WebAssembly, the generated pictures packed with
+# the page, the bell rendered to audio, the font cut down to the game's text.
+# Usage: scripts/web.sh [--build-only] [--port N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+
+build_only=""
+port=8000
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build-only) build_only=1 ;;
+    --port) port=$2; shift ;;
+    *) echo "usage: $0 [--build-only] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+out=build-web
+third=$out/third_party
+scripts/install-deps.sh
+scripts/web-deps.sh "$third"
+
+# Emscripten's optimiser runs under node and needs Debian's node modules.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# Debian's Python, where the font tools are.
+python=/usr/bin/python3
+jobs=$(nproc)
+
+# The pictures and the bell come from the generator, which runs natively.
+cmake -S . -B $out/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAGICSHOP_BUILD_GUI=OFF \
+  -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF >/dev/null
+cmake --build $out/native -j"$jobs" --target magicshop_assets
+assets=$repo/$out/native/assets
+
+# libjpeg-turbo from Debian's source, for WebAssembly, without SIMD. CMake's
+# type-size checks misread Emscripten's output, so the sizes are given.
+jpeg_src=$(ls -d "$third"/libjpeg-turbo-*/ | head -n1)
+jpeg=$repo/$third/jpeg
+if [ ! -f "$jpeg/lib/libjpeg.a" ]; then
+  emcmake cmake -S "$jpeg_src" -B "$third/jpeg-build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DWITH_SIMD=0 \
+    -DENABLE_SHARED=0 -DWITH_TURBOJPEG=0 -DSIZE_T=4 -DHAVE_SIZE_T=TRUE -DUNSIGNED_LONG=4 -DHAVE_UNSIGNED_LONG=TRUE \
+    -DCMAKE_INSTALL_PREFIX="$jpeg" >/dev/null
+  cmake --build "$third/jpeg-build" -j"$jobs" --target jpeg-static
+  mkdir -p "$jpeg/include" "$jpeg/lib"
+  cp "$third/jpeg-build/libjpeg.a" "$jpeg/lib/"
+  cp "$third/jpeg-build/jconfig.h" "$jpeg_src/jpeglib.h" "$jpeg_src/jmorecfg.h" "$jpeg_src/jerror.h" "$jpeg/include/"
+fi
+
+emcmake cmake -S . -B $out/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DMAGICSHOP_BUILD_WEB=ON \
+  -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF \
+  -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" -DMAGICSHOP_ASSET_DIR="$assets" >/dev/null
+cmake --build $out/wasm -j"$jobs" --target magicshop_web
+
+site=$out/site
+mkdir -p $site
+cp web/site/index.html web/site/page.js $site/
+cp $out/wasm/web/magicshop.js $out/wasm/web/magicshop.wasm $out/wasm/web/magicshop.data $site/
+
+# The bell: the same MIDI file through FluidSynth, made small for the page.
+if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ]; then
+  fluidsynth -ni -q -F $out/bell.wav -r 44100 /usr/share/sounds/sf2/TimGM6mb.sf2 "$assets/midi/bell.mid" >/dev/null
+  sox $out/bell.wav -C 3 -r 22050 -c 1 $site/bell.ogg reverse silence 1 0.05 0.1% reverse
+fi
+
+# The shipped font, cut down to the characters the game can show.
+$python web/game_characters.py core app ui shop expedition radio save web >$out/characters.txt
+if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game.woff2 ]; then
+  $python -m fontTools.subset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
+    --text-file=$out/characters.txt --flavor=woff2 --layout-features='*' \
+    --output-file=$site/ipagp-game.woff2
+fi
+
+echo "Built $site"
+[ -n "$build_only" ] && exit 0
+echo "Open http://127.0.0.1:$port/ in a browser (Ctrl-C stops the server)."
+exec $python -m http.server --bind 127.0.0.1 --directory $site "$port"

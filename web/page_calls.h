@@ -1,0 +1,44 @@
+#pragma once
+// The page's side, as C++ sees it: each call tells the small JavaScript layer
+// (site/page.js) to create or change elements, or asks it something. No game
+// rule lives behind these; they only draw and wait.
+#include <cstdint>
+
+namespace magicshop::web {
+
+// Colours are 0xRRGGBB; -1 for none (the parent shows through).
+void PageScheme(std::uint32_t button_face, std::uint32_t button_highlight, std::uint32_t button_shadow,
+                std::uint32_t dark_shadow, std::uint32_t gray_text, std::uint32_t highlight,
+                std::uint32_t highlight_text, std::uint32_t list_background, std::uint32_t window_background);
+void PageTitle(const char* caption);
+// One element per control, created in stacking order: a later one lies above
+// an earlier one of the same parent. `parent` is an earlier index, or -1.
+void PageCreate(int index, int kind, int parent, const char* font, int text_color, int background, int line_height);
+void PageBox(int index, int left, int top, int width, int height);
+void PageEnabled(int index, bool enabled);
+void PageCaption(int index, const char* caption);
+void PageChecked(int index, bool checked);
+// The lines joined by '\n' (a shelf line never holds one).
+void PageItems(int index, const char* lines);
+void PageSelection(int index, int row);
+void PageProgress(int index, int min, int max, int position);
+void PagePicture(int index, int width, int height, const std::uint8_t* rgb);
+// The heartbeat's period in milliseconds; 0 stops it. A new period restarts
+// the count.
+void PageTimer(int interval);
+// Width and height of `text` in `font`, in pixels, rounded up.
+void PageMeasure(const char* font, const char* text, int* width, int* height);
+void PageErrorBox(const char* title, const char* message);
+void PageBell();
+void PageClosed();
+// The save slot's folder changed: copy it to the browser's storage.
+void PageKeepSlot();
+
+// The modal question: open it, then wait until it is answered or the
+// heartbeat is due. Waiting gives the browser its event loop back.
+void PageQuestionOpen(const char* text, const char* caption);
+enum class QuestionEvent { No = 0, Yes = 1, TickDue = 2 };
+QuestionEvent PageQuestionWait();
+void PageQuestionClose();
+
+}  // namespace magicshop::web
