@@ -30,3 +30,10 @@ cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The web page: the same rules built with Emscripten, played end to end in
+# headless Chromium, and a scripted game replayed under Node word for word
+# against the native build.
+scripts/web.sh --build-only
+/usr/bin/python3 tests/web/page_e2e.py build-web/site build/tests/web/save_slot_tool
+tests/web/replay_compare.sh build/tests/web/replay_driver build-web/wasm/web/magicshop_replay.js

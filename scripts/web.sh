@@ -52,7 +52,7 @@ fi
 emcmake cmake -S . -B $out/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DMAGICSHOP_BUILD_WEB=ON \
   -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF \
   -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" -DMAGICSHOP_ASSET_DIR="$assets" >/dev/null
-cmake --build $out/wasm -j"$jobs" --target magicshop_web
+cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_replay
 
 site=$out/site
 mkdir -p $site

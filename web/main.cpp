@@ -4,6 +4,7 @@
 // at start, as on the desktop, and then works in the slot's folder, so the
 // save file lands there and nothing else does.
 #include <emscripten/emscripten.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -51,6 +52,9 @@ void PutStoredPictures(Game& g) {
 }  // namespace
 
 int main() {
+  // Emscripten starts with a mask of 0777, which would give the save file no
+  // permissions at all and make it unreadable; a desktop's usual mask instead.
+  ::umask(022);
   game = new Game;
   game->platform.report = [](const std::string& message) { game->errors.Report(message); };
   if (::chdir(kGameFolder) != 0) game->errors.Report("ゲームのフォルダが見つかりません。");

@@ -9,8 +9,9 @@ EM_JS(void, js_scheme, (int face, int lit, int shadow, int dark, int gray, int h
   Page.scheme({face, lit, shadow, dark, gray, hi, hitext, listbg, winbg});
 });
 EM_JS(void, js_title, (const char* caption), { Page.title(UTF8ToString(caption)); });
-EM_JS(void, js_create, (int index, int kind, int parent, const char* font, int color, int background, int line), {
-  Page.create(index, kind, parent, UTF8ToString(font), color, background, line);
+EM_JS(void, js_create, (int index, const char* name, int kind, int parent, const char* font, int color, int background,
+                       int line), {
+  Page.create(index, UTF8ToString(name), kind, parent, UTF8ToString(font), color, background, line);
 });
 EM_JS(void, js_box, (int index, int left, int top, int width, int height), {
   Page.box(index, left, top, width, height);
@@ -56,8 +57,9 @@ void PageScheme(std::uint32_t button_face, std::uint32_t button_highlight, std::
             Rgb(highlight), Rgb(highlight_text), Rgb(list_background), Rgb(window_background));
 }
 void PageTitle(const char* caption) { js_title(caption); }
-void PageCreate(int index, int kind, int parent, const char* font, int text_color, int background, int line_height) {
-  js_create(index, kind, parent, font, text_color, background, line_height);
+void PageCreate(int index, const char* name, int kind, int parent, const char* font, int text_color, int background,
+                int line_height) {
+  js_create(index, name, kind, parent, font, text_color, background, line_height);
 }
 void PageBox(int index, int left, int top, int width, int height) { js_box(index, left, top, width, height); }
 void PageEnabled(int index, bool enabled) { js_enabled(index, enabled ? 1 : 0); }

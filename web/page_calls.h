@@ -13,7 +13,8 @@ void PageScheme(std::uint32_t button_face, std::uint32_t button_highlight, std::
 void PageTitle(const char* caption);
 // One element per control, created in stacking order: a later one lies above
 // an earlier one of the same parent. `parent` is an earlier index, or -1.
-void PageCreate(int index, int kind, int parent, const char* font, int text_color, int background, int line_height);
+void PageCreate(int index, const char* name, int kind, int parent, const char* font, int text_color, int background,
+                int line_height);
 void PageBox(int index, int left, int top, int width, int height);
 void PageEnabled(int index, bool enabled);
 void PageCaption(int index, const char* caption);

@@ -83,7 +83,8 @@ void PageView::Build() {
     fonts_[index] = CssFont(control.Style);
     const int line_height =
         control.Kind == ControlKind::ListBox ? static_cast<const TListBox&>(control).ItemHeight : 0;
-    PageCreate(static_cast<int>(index), static_cast<int>(control.Kind), parent, fonts_[index].c_str(),
+    PageCreate(static_cast<int>(index), control.Name.c_str(), static_cast<int>(control.Kind), parent,
+               fonts_[index].c_str(),
                static_cast<int>(view::TextColorOf(control.Style)), ColorOrNone(control.Style.background),
                line_height);
   }

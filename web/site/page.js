@@ -55,7 +55,7 @@ const Page = {
 
   title(caption) { document.title = caption; },
 
-  create(index, kind, parent, font, color, background, lineHeight) {
+  create(index, name, kind, parent, font, color, background, lineHeight) {
     let el;
     const caption = () => { const s = document.createElement('span'); s.className = 'caption'; el.appendChild(s); return s; };
     switch (kind) {
@@ -115,7 +115,7 @@ const Page = {
       default:
         return;  // the timer and the media player have no element
     }
-    el.dataset.name = index;
+    el.dataset.control = name;
     el.style.font = font;
     el.style.color = css(color);
     if (background >= 0) el.style.background = css(background);

@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""The web page in headless Chromium, end to end: the title, a game loaded from
+a save the desktop wrote, a customer who really comes by the rules, a sale,
+advertising, a save, a reload and a load that brings money and shelf back, the
+save exported and read by the desktop's loader, and a damaged file refused.
+
+Usage: page_e2e.py SITE_DIR SAVE_SLOT_TOOL [SCREENSHOT.png]"""
+import os
+import pathlib
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+CAPTION = 'ルピナート(フリー版)'
+DAMAGED = 'セーブデータが壊れているため、読み込めませんでした。'
+# Herb farm goods, so a customer always finds something; a reputation of 12
+# lets one in on about one tick in six, and leaves room to advertise.
+SHELF_SLOTS = ['0', '1', '2', '0', '1', '2', '0', '1']
+START_MONEY = 1000
+
+
+def fail(message):
+    raise AssertionError(message)
+
+
+def wait_for(what, condition, timeout=30.0, step=0.1):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    fail(f'timed out waiting for {what}')
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+class Game:
+    def __init__(self, driver):
+        self.d = driver
+
+    def element(self, name):
+        return self.d.execute_script(
+            'return Page.els.find((e) => e && e.dataset.control === arguments[0]) || null;', name)
+
+    def text(self, name):
+        return self.d.execute_script(
+            'const e = Page.els.find((e) => e && e.dataset.control === arguments[0]);'
+            'return e ? e.textContent : null;', name)
+
+    def lines(self, name):
+        return self.d.execute_script(
+            'const e = Page.els.find((e) => e && e.dataset.control === arguments[0]);'
+            'return [...e.children].map((c) => c.textContent);', name)
+
+    def shown(self, name):
+        return self.d.execute_script(
+            'const e = Page.els.find((e) => e && e.dataset.control === arguments[0]);'
+            'return !!e && e.style.display !== "none" && !e.classList.contains("disabled");', name)
+
+    def click(self, name):
+        if not self.shown(name):
+            fail(f'{name} cannot be clicked')
+        self.element(name).click()
+
+    def money(self):
+        value = self.text('Label2')
+        return int(value) if value and value.lstrip('-').isdigit() else None
+
+    def answer(self, choice):
+        box = wait_for('a question', lambda: self.d.find_elements(By.CSS_SELECTOR, '#question'))[0]
+        button = [b for b in box.find_elements(By.TAG_NAME, 'button') if b.text == choice]
+        if not button:
+            fail(f'no {choice} in the question')
+        button[0].click()
+        wait_for('the question to close', lambda: not self.d.find_elements(By.CSS_SELECTOR, '#question'))
+
+    def error_text(self):
+        boxes = self.d.find_elements(By.CSS_SELECTOR, '.cover.error .message')
+        return boxes[0].text if boxes else None
+
+    def slot_kept_after(self, before):
+        return wait_for('the slot to be kept', lambda: (self.d.execute_script(
+            'return document.body.dataset.slotKept || ""') or '') != before)
+
+    def load_page(self, url):
+        self.d.get(url)
+        wait_for('the game to start', lambda: self.d.execute_script(
+            'return typeof Page !== "undefined" && Page.ready && Page.els.length > 0'))
+
+
+def main():
+    site, tool = sys.argv[1], sys.argv[2]
+    shot = sys.argv[3] if len(sys.argv) > 3 else None
+    scratch = pathlib.Path(tempfile.mkdtemp(prefix='magicshop-web-'))
+    server = driver = None
+    try:
+        prepared = scratch / 'prepared'
+        prepared.mkdir()
+        subprocess.run([tool, 'write', str(prepared), str(START_MONEY), '12', *SHELF_SLOTS], check=True)
+        desktop_bytes = (prepared / 'data.dat').read_bytes()
+        if len(desktop_bytes) != 85 + 4 * len(SHELF_SLOTS):
+            fail(f'the desktop wrote {len(desktop_bytes)} bytes')
+        damaged = scratch / 'damaged' / 'data.dat'
+        damaged.parent.mkdir()
+        damaged.write_bytes(desktop_bytes[:40])
+        downloads = scratch / 'downloads'
+        downloads.mkdir()
+
+        port = free_port()
+        server = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
+                                   site, str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        url = f'http://127.0.0.1:{port}/'
+        wait_for('the server', lambda: subprocess.run(['/usr/bin/python3', '-c',
+            f'import urllib.request; urllib.request.urlopen("{url}")'], capture_output=True).returncode == 0)
+
+        options = webdriver.ChromeOptions()
+        for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     f'--user-data-dir={scratch / "profile"}', '--window-size=760,560']:
+            options.add_argument(flag)
+        options.add_experimental_option('prefs', {'download.default_directory': str(downloads),
+                                                  'download.prompt_for_download': False})
+        driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
+                                  options=options)
+        driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': str(downloads)})
+        game = Game(driver)
+        game.load_page(url)
+        if driver.title != CAPTION:
+            fail(f'title {driver.title!r}')
+        if driver.find_element(By.ID, 'export').is_enabled():
+            fail('export offered with an empty slot')
+
+        # The desktop's file goes into the slot and comes back out unchanged.
+        kept = driver.execute_script('return document.body.dataset.slotKept || ""')
+        driver.find_element(By.ID, 'import-file').send_keys(str(prepared / 'data.dat'))
+        game.slot_kept_after(kept)
+        wait_for('export to be offered', lambda: driver.find_element(By.ID, 'export').is_enabled())
+        driver.find_element(By.ID, 'export').click()
+        exported = wait_for('the export', lambda: (downloads / 'data.dat').exists() and (downloads / 'data.dat'))
+        time.sleep(0.3)
+        if exported.read_bytes() != desktop_bytes:
+            fail('the exported save differs from the imported one')
+        exported.unlink()
+
+        # Load it from the title.
+        game.click('Button13')
+        game.answer('はい')
+        wait_for('the shop', lambda: not game.shown('Panel6'))
+        wait_for('the money', lambda: game.money() == START_MONEY)
+        if len(game.lines('ListBox1')) != len(SHELF_SLOTS):
+            fail(f'shelf after load: {game.lines("ListBox1")}')
+
+        # Advertise: five pieces of money for a better name.
+        costs_before = int(game.text('Label26'))
+        game.click('Button5')
+        wait_for('the advert paid', lambda: game.money() == START_MONEY - 5 and game.text('Label26') == str(costs_before + 5))
+
+        # A customer comes by the rules; sell until a sale is made.
+        sold = False
+        end = time.monotonic() + 120
+        while not sold and time.monotonic() < end:
+            wait_for('a customer', lambda: game.text('Label3') and game.shown('Button2'), timeout=max(1, end - time.monotonic()))
+            picture = driver.execute_script(
+                'const c = Page.els.find((e) => e && e.dataset.control === "Image1");'
+                'const p = c.getContext("2d").getImageData(100, 100, 1, 1).data; return [p[0], p[1], p[2]];')
+            if picture == [0, 0, 0]:
+                fail('no customer picture')
+            shelf = len(game.lines('ListBox1'))
+            money = game.money()
+            # A customer may haggle first: answer "売る" again while they wait.
+            for _ in range(20):
+                if not game.shown('Button2') or not game.text('Label3'):
+                    break
+                game.click('Button2')
+                time.sleep(0.3)
+                if len(game.lines('ListBox1')) < shelf:
+                    sold = True
+                    break
+            if sold:
+                wait_for('the takings', lambda: game.money() > money)
+            else:
+                wait_for('the visit to end', lambda: not game.text('Label3'), timeout=60)
+        if not sold:
+            fail('no sale within two minutes')
+        if shot:
+            driver.save_screenshot(shot)
+
+        # Save; the slot is kept in the browser's storage.
+        kept = driver.execute_script('return document.body.dataset.slotKept || ""')
+        game.click('Button10')
+        game.answer('はい')
+        game.slot_kept_after(kept)
+        money = game.money()
+        shelf = game.lines('ListBox1')
+        saved = driver.execute_script('return Array.from(FS.readFile("/slot/data.dat"))')
+
+        # Reload: the slot is read back from IndexedDB and loads.
+        game.load_page(url)
+        game.click('Button13')
+        game.answer('はい')
+        wait_for('the shop after reload', lambda: not game.shown('Panel6'))
+        if game.lines('ListBox1') != shelf:
+            fail(f'shelf after reload {game.lines("ListBox1")} != {shelf}')
+        wait_for('the money after reload', lambda: game.money() == money)
+
+        # Export: 85 + 4 N bytes that the desktop loads.
+        driver.find_element(By.ID, 'export').click()
+        exported = wait_for('the export', lambda: (downloads / 'data.dat').exists() and (downloads / 'data.dat'))
+        time.sleep(0.3)
+        data = exported.read_bytes()
+        if list(data) != saved or len(data) != 85 + 4 * len(shelf):
+            fail(f'exported {len(data)} bytes for {len(shelf)} lines')
+        check = subprocess.run([tool, 'read', str(downloads)], capture_output=True, text=True)
+        if check.returncode != 0 or check.stdout.split('\n')[0] != f'money {money}' or \
+                check.stdout.split('\n')[1].split()[1:] != shelf:
+            fail(f'the desktop read: {check.stdout} {check.stderr}')
+
+        # A damaged file is refused and the slot keeps what it had.
+        driver.find_element(By.ID, 'import-file').send_keys(str(damaged))
+        wait_for('the refusal', lambda: game.error_text() == DAMAGED)
+        driver.find_element(By.CSS_SELECTOR, '.cover.error button').click()
+        if driver.execute_script('return Array.from(FS.readFile("/slot/data.dat"))') != saved:
+            fail('the damaged file changed the slot')
+        errors = [e for e in driver.get_log('browser') if e['level'] == 'SEVERE']
+        if errors:
+            fail(f'page errors: {errors}')
+        print('page: title, load, advert, sale, save, reload, export and refusal passed')
+    finally:
+        if driver:
+            driver.quit()
+        if server:
+            server.terminate()
+            server.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    main()
