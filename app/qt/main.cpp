@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kSoundLoadDelayMs = 250;
+constexpr int kAfterTitleDelayMs = 250;
 
 const char* Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -64,10 +64,13 @@ int main(int argc, char* argv[]) {
     magicshop::qt::GameWindow window(platform);
     platform.SetWindow(&window);
     window.show();
-    // The SoundFont loads while the title is up, long before anyone can enter.
-    QTimer::singleShot(kSoundLoadDelayMs, &window, [&platform] { platform.PrepareSound(); });
-    // After the first frame, so the check takes nothing from it.
-    QTimer::singleShot(0, &window, [] { magicshop::qt::WarnIfNoJapaneseFont(); });
+    // The SoundFont loads while the title is up, long before anyone can enter;
+    // the font check waits as long, so it takes nothing from the first frame
+    // and its warning shows over the title it explains.
+    QTimer::singleShot(kAfterTitleDelayMs, &window, [&platform] {
+      platform.PrepareSound();
+      magicshop::qt::WarnIfNoJapaneseFont();
+    });
     return QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QString(), QString::fromUtf8(error.what()));
