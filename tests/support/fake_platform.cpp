@@ -12,7 +12,10 @@ bool FakePlatform::AskYesNo(const std::string& text, const std::string& caption)
 }
 
 Picture FakePlatform::LoadPicture(const std::string& path) {
-  if (missing_files.count(path) != 0) throw PlatformError("cannot open " + path);
+  if (missing_files.count(path) != 0) {
+    failed_loads.push_back(path);
+    throw PlatformError("cannot open " + path);
+  }
   pictures_loaded.push_back(path);
   Picture picture;
   picture.Width = 1;
@@ -23,7 +26,10 @@ Picture FakePlatform::LoadPicture(const std::string& path) {
 }
 
 void FakePlatform::PlaySound(const std::string& path) {
-  if (missing_files.count(path) != 0) throw PlatformError("cannot open " + path);
+  if (missing_files.count(path) != 0) {
+    failed_loads.push_back(path);
+    throw PlatformError("cannot open " + path);
+  }
   sounds_played.push_back(path);
 }
 

@@ -41,6 +41,7 @@ class FakePlatform : public Platform {
   std::vector<Question> questions;
   std::vector<std::string> pictures_loaded;
   std::vector<std::string> sounds_played;
+  std::vector<std::string> failed_loads;  // pictures and sounds that threw
   std::vector<std::string> errors;
   int close_requests = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,34 +11,13 @@
 #include <QTest>
 
 #include "core/catalogue.h"
-#include "tests/support/fake_platform.h"
+#include "tests/ui/game_window_fixture.h"
 #include "ui/qt/control_widgets.h"
 
 namespace magicshop {
 namespace {
 
 using qt::GameWindow;
-
-class GameWindowTest : public ::testing::Test {
- protected:
-  GameWindowTest() : window(platform) {
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-
-  template <typename W>
-  W* Widget(const char* name) {
-    auto* widget = dynamic_cast<W*>(window.WidgetOf(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-
-  void Click(const char* name) { QTest::mouseClick(Widget<QAbstractButton>(name), Qt::LeftButton); }
-
-  testing::FakePlatform platform;
-  GameWindow window;
-  TForm1& form = window.Form();
-};
 
 TEST_F(GameWindowTest, OpensAsTheFixedTitleScreen) {
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ルピナート(フリー版)"));
@@ -229,15 +209,89 @@ TEST_F(GameWindowTest, AMissingPictureShowsTheErrorAndEndsTheHandlerThere) {
   platform.missing_files.insert(form.State.BaseDir + "/img/mori.jpg");
   Click("Button4");  // to the forest: paid and prepared, then the picture fails
 
-  ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_NE(platform.errors[0].find("/img/mori.jpg"), std::string::npos);
+  QMessageBox* box = window.ErrorBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->text().contains("/img/mori.jpg"));
   EXPECT_LT(form.State.Money, 1000);      // what came before the picture stays done
   EXPECT_EQ(form.State.Scene, 0);          // the scene change after it never ran
   EXPECT_FALSE(window.WidgetOf("Button6")->isHidden());  // and the view shows it
+  box->accept();
 
   // The game goes on with the next event.
   window.Dispatch(&TForm1::Timer1Timer);
-  EXPECT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(window.ErrorBox(), nullptr);
+}
+
+// Coloured strips (the money strip, the radio tag, the equipment heading) keep
+// their defined height in a taller font, and a label grows to the right.
+TEST_F(GameWindowTest, ALabelWithItsOwnBackgroundKeepsItsDefinedHeight) {
+  Click("Button12");
+  for (TLabel* label : {&form.Label1, &form.Label13, &form.Label17}) {
+    auto* widget = Widget<QLabel>(label->Name.c_str());
+    EXPECT_EQ(widget->geometry().topLeft(), QPoint(label->Left, label->Top)) << label->Name;
+    EXPECT_EQ(widget->height(), label->Height) << label->Name;
+    EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(widget->text())) << label->Name;
+  }
+  // Without a background of its own, a label is as tall as its text needs.
+  auto* countdown = Widget<QLabel>("Label28");
+  EXPECT_GE(countdown->height(), countdown->fontMetrics().height());
+}
+
+// The list's highlight always shows ItemIndex's line, and only the game moves it.
+TEST_F(GameWindowTest, TheHighlightAndItemIndexAgreeAfterEveryEvent) {
+  Click("Button12");
+  form.ListBox1.Items = {"薬草", "白キノコ", "薬草"};
+  form.ListBox1.ItemIndex = 1;
+  window.Sync();
+  auto* shelf = Widget<QListWidget>("ListBox1");
+  auto highlighted = [shelf] {
+    const QList<QListWidgetItem*> selected = shelf->selectedItems();
+    return selected.size() == 1 ? shelf->row(selected.front()) : selected.isEmpty() ? -1 : -2;
+  };
+  ASSERT_EQ(highlighted(), 1);
+
+  // A click below the last line changes nothing.
+  const QRect last = shelf->visualItemRect(shelf->item(2));
+  const QPoint below(last.center().x(), last.bottom() + 3 * last.height());
+  ASSERT_LT(below.y(), shelf->viewport()->height());
+  QTest::mouseClick(shelf->viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(form.ListBox1.ItemIndex, 1);
+  EXPECT_EQ(highlighted(), 1);
+
+  // A click on a line moves both.
+  QTest::mouseClick(shelf->viewport(), Qt::LeftButton, {}, last.center());
+  EXPECT_EQ(form.ListBox1.ItemIndex, 2);
+  EXPECT_EQ(highlighted(), 2);
+
+  const struct {
+    std::vector<std::string> items;
+    int item_index;
+    int shown;
+  } cases[] = {
+      {{"薬草", "白キノコ"}, 2, -1},          // its line deleted: nothing shows selected
+      {{"薬草", "白キノコ", "薬草"}, 0, 0},   // lines replaced, as a load does
+      {{}, 0, -1},                               // cleared
+  };
+  for (const auto& c : cases) {
+    form.ListBox1.Items = c.items;
+    form.ListBox1.ItemIndex = c.item_index;
+    window.Sync();
+    EXPECT_EQ(highlighted(), c.shown) << c.items.size();
+    EXPECT_EQ(shelf->currentRow(), c.shown) << c.items.size();
+  }
+}
+
+// A double-click below the lines equips the line that shows selected.
+TEST_F(GameWindowTest, ADoubleClickBelowTheLinesUsesTheHighlightedLine) {
+  Click("Button12");
+  const std::string weapon = FirstWeapon();
+  form.ListBox1.Items = {"薬草", weapon};
+  form.ListBox1.ItemIndex = 1;
+  window.Sync();
+  auto* shelf = Widget<QListWidget>("ListBox1");
+  const QRect last = shelf->visualItemRect(shelf->item(1));
+  QTest::mouseDClick(shelf->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 20));
+  EXPECT_EQ(form.Label15.Caption, weapon);
 }
 
 }  // namespace

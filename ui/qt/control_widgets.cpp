@@ -70,10 +70,22 @@ GameListBox::GameListBox(int item_height, QWidget* parent) : QListWidget(parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+int GameListBox::RowAt(const QMouseEvent& event) const {
+  const QModelIndex index = indexAt(event.position().toPoint());
+  return index.isValid() ? index.row() : -1;
+}
+
+void GameListBox::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  if (event->button() == Qt::LeftButton && onClick) onClick(RowAt(*event));
+}
+
+void GameListBox::mouseMoveEvent(QMouseEvent*) {}
+
+void GameListBox::mouseReleaseEvent(QMouseEvent*) {}
+
 void GameListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const QModelIndex index = indexAt(event->position().toPoint());
-  if (onDoubleClick) onDoubleClick(index.isValid() ? index.row() : -1);
+  if (event->button() == Qt::LeftButton && onDoubleClick) onDoubleClick(RowAt(*event));
 }
 
 }  // namespace magicshop::qt

@@ -5,8 +5,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "ui/platform.h"
 
@@ -51,16 +49,23 @@ class GameRadioButton : public QRadioButton {
   void nextCheckState() override {}
 };
 
-// A list box whose double-click reports the row under the pointer (-1 when
-// there is none) instead of opening an editor.
+// A list box whose highlight follows only the game: a press or a
+// double-click reports the row under the pointer (-1 when there is none) and
+// changes nothing by itself; dragging selects nothing.
 class GameListBox : public QListWidget {
  public:
   explicit GameListBox(int item_height, QWidget* parent = nullptr);
+  std::function<void(int row)> onClick;
   std::function<void(int row)> onDoubleClick;
-  std::vector<std::string> shown;  // the lines last copied from the game
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  int RowAt(const QMouseEvent& event) const;
 };
 
 }  // namespace magicshop::qt

@@ -10,9 +10,13 @@
 #include <cmath>
 #include <future>
 
+#include "ui/qt/classic_look.h"
 #include "ui/qt/control_widgets.h"
-#include "ui/qt/look.h"
+#include "ui/qt/message_boxes.h"
 #include "ui/qt/stored_pictures.h"
+#include "ui/view/colors.h"
+#include "ui/view/input.h"
+#include "ui/view/layout.h"
 
 namespace magicshop::qt {
 
@@ -20,23 +24,29 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Labels and images are drawn on their parent's surface, under its windowed
-// controls.
-bool DrawnOnParent(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::Image; }
+// The role a control's caption is painted with.
+QPalette::ColorRole CaptionRole(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button: return QPalette::ButtonText;
+    case ControlKind::ListBox: return QPalette::Text;
+    default: return QPalette::WindowText;
+  }
+}
 
-void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
-  if (!color.isValid()) return;
-  QPalette palette = widget.palette();
-  palette.setColor(role, color);
+// The classic palette with the control's own caption colour and background.
+// A control without a background of its own shows its parent's surface.
+void ApplyLook(QWidget& widget, ControlKind kind, const Look& look) {
+  QPalette palette = ClassicPalette();
+  SetCaptionColor(palette, CaptionRole(kind), view::TextColorOf(look));
+  if (const auto background = view::ResolveColor(look.background)) {
+    palette.setColor(QPalette::Window, ToQColor(*background));
+    widget.setAutoFillBackground(true);
+  }
   widget.setPalette(palette);
+  widget.setFont(FontOf(look));
 }
 
-void SetBackground(QWidget& widget, const Color& background) {
-  const QColor color = ResolveColor(background);
-  if (!color.isValid()) return;  // a label without its own colour shows its parent's
-  SetColor(widget, QPalette::Window, color);
-  widget.setAutoFillBackground(true);
-}
+QRect ToRect(const view::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
 
 // The panel that lies over the whole client area at start (the title), or
 // empty: the topmost such panel placed directly on the window.
@@ -57,21 +67,26 @@ std::string CoverPanel(const TForm1& form) {
 GameWindow::GameWindow(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      platform_(platform),
-      form_(std::make_unique<TForm1>(platform)) {
+      form_(std::make_unique<TForm1>(platform)),
+      mirror_(*form_),
+      widgets_(WindowControls().size(), nullptr),
+      fresh_(WindowControls().size(), false) {
   // The stored pictures decode on a second thread while the widgets are made.
   std::future<std::vector<DecodedPicture>> stored = std::async(std::launch::async, DecodeStoredPictures);
 
   const FormDefinition& definition = WindowForm();
   setFixedSize(form_->ClientWidth, form_->ClientHeight);
-  setFont(WindowFont(definition.look.fontHeight, definition.look.bold));
-  SetBackground(*this, definition.look.background);
+  QPalette palette = ClassicPalette();
+  if (const auto background = view::ResolveColor(definition.look.background)) {
+    palette.setColor(QPalette::Window, ToQColor(*background));
+  }
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFont(FontOf(definition.look));
 
   void (TForm1::*on_tick)() = nullptr;
   for (const ControlDefinition& control_definition : WindowControls()) {
-    TControl& control = control_definition.get(*form_);
-    bindings_.push_back({&control_definition, &control, nullptr, std::nullopt, {}});
-    if (control.Kind == ControlKind::Timer) on_tick = control_definition.onEvent;
+    if (control_definition.kind == ControlKind::Timer) on_tick = control_definition.onEvent;
   }
   QObject::connect(&timer_, &QTimer::timeout, this, [this, on_tick] { Dispatch(on_tick); });
 
@@ -97,8 +112,9 @@ QWidget* GameWindow::WidgetOf(std::string_view name) {
 }
 
 QWidget* GameWindow::BuiltWidget(std::string_view name) const {
-  for (const Binding& binding : bindings_) {
-    if (binding.definition->name == name) return binding.widget;
+  const std::vector<ControlDefinition>& definitions = WindowControls();
+  for (std::size_t i = 0; i < definitions.size(); ++i) {
+    if (definitions[i].name == name) return widgets_[i];
   }
   return nullptr;
 }
@@ -113,28 +129,22 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameWindow::BuildWidgets(bool cover_only) {
+  const std::vector<ControlDefinition>& definitions = WindowControls();
   std::vector<std::string_view> on_cover;  // the cover and what lies on it
-  for (Binding& binding : bindings_) {
-    const ControlDefinition& definition = *binding.definition;
+  for (std::size_t i = 0; i < definitions.size(); ++i) {
+    const ControlDefinition& definition = definitions[i];
     if (definition.name == cover_ || std::ranges::find(on_cover, definition.parent) != on_cover.end()) {
       on_cover.push_back(definition.name);
     } else if (cover_only) {
       continue;
     }
-    if (binding.widget != nullptr) continue;
+    if (widgets_[i] != nullptr) continue;
     QWidget* parent_widget = definition.parent.empty() ? this : BuiltWidget(definition.parent);
-    binding.widget = CreateWidget(definition, *binding.control, parent_widget);
+    widgets_[i] = CreateWidget(i, parent_widget);
+    fresh_[i] = widgets_[i] != nullptr;
   }
-  Restack();
-}
-
-// Stacking within each parent: the drawn controls first, then the windowed
-// ones, each in the definition's order from bottom to top.
-void GameWindow::Restack() {
-  for (bool drawn : {true, false}) {
-    for (const Binding& binding : bindings_) {
-      if (binding.widget != nullptr && DrawnOnParent(binding.control->Kind) == drawn) binding.widget->raise();
-    }
+  for (std::size_t i : view::StackingOrder(definitions)) {
+    if (widgets_[i] != nullptr) widgets_[i]->raise();
   }
 }
 
@@ -146,12 +156,12 @@ void GameWindow::CompleteView() {
   BuildWidgets(false);
 }
 
-QWidget* GameWindow::CreateWidget(const ControlDefinition& definition, TControl& control, QWidget* parent) {
-  const Look& look = control.Style;
-  const QFont font = WindowFont(FontHeightOf(look), look.bold);
-  const QColor text_color = FontColorOf(look);
+QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
+  const ControlDefinition& definition = WindowControls()[index];
+  TControl& control = definition.get(*form_);
   void (TForm1::*handler)() = definition.onEvent;
 
+  QWidget* widget = nullptr;
   switch (control.Kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
@@ -159,88 +169,89 @@ QWidget* GameWindow::CreateWidget(const ControlDefinition& definition, TControl&
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setMargin(0);
       label->setIndent(0);
-      label->setFont(font);
-      SetColor(*label, QPalette::WindowText, text_color);
-      SetBackground(*label, look.background);
-      return label;
+      widget = label;
+      break;
     }
     case ControlKind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
-      button->setFont(font);
-      SetColor(*button, QPalette::ButtonText, text_color);
       QObject::connect(button, &QPushButton::clicked, this, [this, handler] { Dispatch(handler); });
-      return button;
+      widget = button;
+      break;
     }
-    case ControlKind::Panel: {
-      auto* panel = new PanelWidget(parent);
-      panel->setFont(font);
-      SetColor(*panel, QPalette::WindowText, text_color);
-      SetBackground(*panel, look.background);
-      return panel;
-    }
-    case ControlKind::Image:
-      return new ImageWidget(parent);
+    case ControlKind::Panel: widget = new PanelWidget(parent); break;
+    case ControlKind::Image: widget = new ImageWidget(parent); break;
     case ControlKind::ListBox: {
       auto& list = static_cast<TListBox&>(control);
       auto* box = new GameListBox(list.ItemHeight, parent);
-      box->setFont(font);
-      QObject::connect(box, &QListWidget::currentRowChanged, this, [this, &list](int row) {
-        if (!syncing_) list.ItemIndex = row;
-      });
+      box->onClick = [this, &list](int row) {
+        view::ClickLine(list, row);
+        Sync();
+      };
       box->onDoubleClick = [this, &list, handler](int row) {
-        if (row >= 0) list.ItemIndex = row;
+        view::ClickLine(list, row);
         Dispatch(handler);
       };
-      return box;
+      // The keys move the line the model's way too.
+      QObject::connect(box, &QListWidget::currentRowChanged, this, [this, &list](int row) {
+        if (syncing_) return;
+        view::ClickLine(list, row);
+        Sync();
+      });
+      widget = box;
+      break;
     }
     case ControlKind::RadioButton: {
       auto& radio = static_cast<TRadioButton&>(control);
       auto* button = new GameRadioButton(parent);
       button->setAutoExclusive(false);
-      button->setFont(font);
-      SetColor(*button, QPalette::WindowText, text_color);
-      QObject::connect(button, &QRadioButton::clicked, this,
-                       [this, &radio, handler] { RadioClicked(radio, handler); });
-      return button;
+      QObject::connect(button, &QRadioButton::clicked, this, [this, &radio, handler] {
+        if (view::CheckRadioButton(*form_, radio)) {
+          Dispatch(handler);
+        } else {
+          Sync();
+        }
+      });
+      widget = button;
+      break;
     }
     case ControlKind::ProgressBar: {
       auto* bar = new QProgressBar(parent);
       bar->setTextVisible(false);
-      return bar;
+      widget = bar;
+      break;
     }
     case ControlKind::Timer:
     case ControlKind::MediaPlayer:
       return nullptr;  // never seen: the timer is timer_, the bell is the platform's
   }
-  return nullptr;
+  ApplyLook(*widget, control.Kind, control.Style);
+  widget->hide();  // until the first sync places it
+  return widget;
 }
 
 void GameWindow::Dispatch(void (TForm1::*handler)()) {
-  if (handler != nullptr) {
-    try {
-      ((*form_).*handler)();
-    } catch (const std::exception& error) {
-      // What the handler did before the failure stays done and is shown
-      // behind the error box; the game goes on with the next event.
-      Sync();
-      platform_.ShowError(error.what());
-    }
-  }
+  errors_.Run(*form_, handler);
+  // What the handler did before a failure stays done and shows behind the box.
   Sync();
+  ShowNextErrorBox();
 }
 
-void GameWindow::RadioClicked(TRadioButton& clicked, void (TForm1::*handler)()) {
-  if (clicked.Checked) {
-    Sync();
-    return;
-  }
-  for (const Binding& binding : bindings_) {
-    if (binding.control->Kind == ControlKind::RadioButton && binding.control->Parent == clicked.Parent) {
-      static_cast<TRadioButton*>(binding.control)->Checked = binding.control == &clicked;
-    }
-  }
-  Dispatch(handler);
+void GameWindow::ReportError(const std::string& message) {
+  errors_.Report(message);
+  // Inside a handler the dispatcher opens it when the handler has returned;
+  // this is for a report from anywhere else.
+  QTimer::singleShot(0, this, [this] { ShowNextErrorBox(); });
+}
+
+void GameWindow::ShowNextErrorBox() {
+  const std::optional<std::string> message = errors_.NextBox();
+  if (!message) return;
+  // Not exec(): the heartbeat's timer fires on under the open box.
+  error_box_ = OpenErrorBox(this, windowTitle(), FromUtf8(*message), [this] {
+    error_box_ = nullptr;
+    errors_.BoxClosed();
+  });
 }
 
 void GameWindow::Sync() {
@@ -250,115 +261,98 @@ void GameWindow::Sync() {
 
 void GameWindow::SyncAll() {
   syncing_ = true;
-  if (title_ != form_->Caption) {
-    title_ = form_->Caption;
-    setWindowTitle(FromUtf8(*title_));
+  if (mirror_.CaptionChanged()) setWindowTitle(FromUtf8(form_->Caption));
+  for (const view::Mirror::Update& update : mirror_.Refresh()) {
+    if (!fresh_[update.index]) Show(update.index, update.changes);
   }
-  for (Binding& binding : bindings_) SyncControl(binding);
+  for (std::size_t i = 0; i < fresh_.size(); ++i) {
+    if (fresh_[i]) Show(i, view::kEverything);
+    fresh_[i] = false;
+  }
   syncing_ = false;
 }
 
-void GameWindow::SyncTimer(const TTimer& timer) {
-  if (!timer.Enabled || timer.Interval <= 0) {
-    timer_.stop();
-    return;
-  }
-  // Setting another Interval restarts the count, as the game expects.
-  if (!timer_.isActive() || timer_.interval() != timer.Interval) timer_.start(timer.Interval);
-}
-
-void GameWindow::SyncControl(Binding& binding) {
-  const TControl& control = *binding.control;
+void GameWindow::Show(std::size_t index, unsigned changes) {
+  const view::ControlFace& face = mirror_.Faces()[index];
+  const TControl& control = mirror_.Control(index);
   if (control.Kind == ControlKind::Timer) {
-    SyncTimer(static_cast<const TTimer&>(control));
+    // Setting another Interval restarts the count, as the game expects.
+    if (changes & view::kInterval) {
+      if (face.interval > 0) {
+        timer_.start(face.interval);
+      } else {
+        timer_.stop();
+      }
+    }
     return;
   }
-  QWidget* widget = binding.widget;
+  QWidget* widget = widgets_[index];
   if (widget == nullptr) return;
 
-  // True once per new caption: the only time it is converted and set.
-  auto caption_changed = [&binding](const std::string& caption) {
-    if (binding.caption == caption) return false;
-    binding.caption = caption;
-    return true;
-  };
-  QRect geometry(control.Left, control.Top, control.Width, control.Height);
+  QRect geometry = ToRect(face.box);
+  bool place = (changes & view::kBox) != 0;
   switch (control.Kind) {
     case ControlKind::Label: {
-      const std::string& caption = static_cast<const TLabel&>(control).Caption;
-      if (caption_changed(caption)) {
-        auto* label = static_cast<QLabel*>(widget);
-        const QString text = FromUtf8(caption);
-        label->setText(text);
+      auto* label = static_cast<QLabel*>(widget);
+      if (changes & view::kCaption) label->setText(FromUtf8(face.caption));
+      if (changes & (view::kCaption | view::kBox)) {
         const QFontMetricsF metrics(label->font());
-        binding.captionSize = QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))),
-                                    static_cast<int>(std::ceil(metrics.height())));
-      }
-      if (!caption.empty()) {
-        // The label grows with its caption, to the right, never clipped.
-        geometry.setWidth(binding.captionSize.width());
-        geometry.setHeight(std::max(control.Height, binding.captionSize.height()));
+        const view::Box box =
+            view::LabelBox(static_cast<const TLabel&>(control), static_cast<int>(std::ceil(metrics.horizontalAdvance(label->text()))),
+                           static_cast<int>(std::ceil(metrics.height())));
+        geometry = ToRect(box);
+        place = true;
       }
       break;
     }
-    case ControlKind::Button: {
-      const std::string& caption = static_cast<const TButton&>(control).Caption;
-      if (caption_changed(caption)) static_cast<QPushButton*>(widget)->setText(FromUtf8(caption));
+    case ControlKind::Button:
+      if (changes & view::kCaption) static_cast<QPushButton*>(widget)->setText(FromUtf8(face.caption));
       break;
-    }
-    case ControlKind::Panel: {
-      const auto& panel = static_cast<const TPanel&>(control);
-      if (caption_changed(panel.Caption)) static_cast<PanelWidget*>(widget)->SetCaption(FromUtf8(panel.Caption));
-      if (panel.AlignTop) geometry = QRect(0, 0, widget->parentWidget()->width(), control.Height);
+    case ControlKind::Panel:
+      if (changes & view::kCaption) static_cast<PanelWidget*>(widget)->SetCaption(FromUtf8(face.caption));
+      if (static_cast<const TPanel&>(control).AlignTop) {
+        geometry = QRect(0, 0, widget->parentWidget()->width(), face.box.height);
+      }
       break;
-    }
     case ControlKind::Image:
-      static_cast<ImageWidget*>(widget)->SetPicture(static_cast<const TImage&>(control).Picture);
+      if (changes & view::kPicture) static_cast<ImageWidget*>(widget)->SetPicture(face.picture);
       break;
     case ControlKind::ListBox: {
-      const auto& list = static_cast<const TListBox&>(control);
       auto* box = static_cast<GameListBox*>(widget);
-      if (box->shown != list.Items) {
+      if (changes & view::kItems) {
         box->clear();
-        for (const std::string& line : list.Items) box->addItem(FromUtf8(line));
-        box->shown = list.Items;
+        for (const std::string& line : face.items) box->addItem(FromUtf8(line));
       }
-      const int row = list.ItemIndex >= 0 && list.ItemIndex < box->count() ? list.ItemIndex : -1;
-      if (box->currentRow() != row) {
-        if (row < 0) {
-          box->setCurrentRow(-1);
-          box->clearSelection();
-        } else {
-          box->setCurrentRow(row);
-        }
+      // The highlight is ItemIndex's line or none, after every change of either.
+      if (changes & (view::kItems | view::kSelection)) {
+        box->setCurrentRow(face.selection);
+        if (face.selection < 0) box->clearSelection();
       }
       break;
     }
     case ControlKind::RadioButton: {
-      const auto& radio = static_cast<const TRadioButton&>(control);
       auto* button = static_cast<GameRadioButton*>(widget);
-      if (caption_changed(radio.Caption)) button->setText(FromUtf8(radio.Caption));
-      if (button->isChecked() != radio.Checked) button->setChecked(radio.Checked);
+      if (changes & view::kCaption) button->setText(FromUtf8(face.caption));
+      if (changes & view::kChecked) button->setChecked(face.checked);
       break;
     }
-    case ControlKind::ProgressBar: {
-      const auto& progress = static_cast<const TProgressBar&>(control);
-      auto* bar = static_cast<QProgressBar*>(widget);
-      if (bar->minimum() != progress.Min || bar->maximum() != progress.Max) bar->setRange(progress.Min, progress.Max);
-      // Qt ignores a value outside the range; the bar shows it at the nearer end.
-      const int position = std::clamp(progress.Position, bar->minimum(), std::max(bar->minimum(), bar->maximum()));
-      if (bar->value() != position) bar->setValue(position);
+    case ControlKind::ProgressBar:
+      if (changes & view::kProgress) {
+        auto* bar = static_cast<QProgressBar*>(widget);
+        bar->setRange(face.min, face.max);
+        bar->setValue(face.position);
+      }
       break;
-    }
     case ControlKind::Timer:
     case ControlKind::MediaPlayer:
       break;
   }
 
-  if (widget->geometry() != geometry) widget->setGeometry(geometry);
-  const bool visible = control.Width > 0;  // Width 0 is the game's way to hide
-  if (widget->isHidden() == visible) widget->setVisible(visible);
-  if (widget->testAttribute(Qt::WA_Disabled) == control.Enabled) widget->setEnabled(control.Enabled);
+  if (place) {
+    widget->setGeometry(geometry);
+    widget->setVisible(face.box.width > 0);  // Width 0 is the game's way to hide
+  }
+  if (changes & view::kEnabled) widget->setEnabled(face.enabled);
 }
 
 void GameWindow::PlaceCentred() {

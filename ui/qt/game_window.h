@@ -1,17 +1,22 @@
 #pragma once
 // The game's window on Qt. It owns the toolkit-free TForm1 and one widget per
 // control of the window's definition; every event (click, tick, answered
-// question) runs its handler through one dispatcher and then copies the model
-// onto the widgets. The view holds no game rule.
+// question) runs its handler through one dispatcher, then shows on the widgets
+// what the model changed, and then the error box if the handler failed. The
+// view holds no game rule.
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/form1.h"
+#include "ui/view/error_boxes.h"
+#include "ui/view/mirror.h"
 #include "ui/window_definition.h"
 
 namespace magicshop::qt {
@@ -30,46 +35,41 @@ class GameWindow : public QWidget {
   QWidget* WidgetOf(std::string_view name);
   const QTimer& HeartbeatTimer() const { return timer_; }
 
-  // Runs one handler of the game: a platform failure ends it and is shown in
-  // the error box; then the view follows the model.
+  // Runs one handler of the game: a failure ends it; the view follows the
+  // model, and then the failure's error box opens (unless one is open).
   void Dispatch(void (TForm1::*handler)());
-  // Copies every control of the model onto its widget, touching only what
-  // changed since the last copy.
+  // Shows on the widgets what changed in the model since the last time.
   void Sync();
+
+  // An error for the player that a rule shows itself: it takes the same one
+  // error box, opened once the running handler has returned.
+  void ReportError(const std::string& message);
+  // The error box on screen, or null.
+  QMessageBox* ErrorBox() const { return error_box_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Binding {
-    const ControlDefinition* definition;
-    TControl* control;
-    QWidget* widget;  // null for controls without a widget, or not yet built
-    // What was last copied onto the widget, so an unchanged caption costs
-    // neither a conversion nor a text measurement.
-    std::optional<std::string> caption;
-    QSize captionSize;  // a label's caption, measured in its font
-  };
-
-  QWidget* CreateWidget(const ControlDefinition& definition, TControl& control, QWidget* parent);
+  QWidget* CreateWidget(std::size_t index, QWidget* parent);
   QWidget* BuiltWidget(std::string_view name) const;
   void BuildWidgets(bool cover_only);
-  void Restack();
   void CompleteView();
   void SyncAll();
-  void SyncControl(Binding& binding);
-  void SyncTimer(const TTimer& timer);
-  void RadioClicked(TRadioButton& clicked, void (TForm1::*handler)());
+  void Show(std::size_t index, unsigned changes);
+  void ShowNextErrorBox();
   void PlaceCentred();
 
-  Platform& platform_;
   std::unique_ptr<TForm1> form_;
-  std::vector<Binding> bindings_;
+  view::Mirror mirror_;
+  view::ErrorBoxes errors_;
+  std::vector<QWidget*> widgets_;  // by index of the window's definition
+  std::vector<bool> fresh_;        // built since the last sync: shown in full
   QTimer timer_;
   std::string cover_;  // the panel over the whole window at start
   bool complete_ = false;
-  std::optional<std::string> title_;
   bool syncing_ = false;
+  QPointer<QMessageBox> error_box_;
 };
 
 }  // namespace magicshop::qt

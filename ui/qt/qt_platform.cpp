@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "ui/media/jpeg_decoder.h"
+#include "ui/qt/game_window.h"
+#include "ui/qt/message_boxes.h"
 
 namespace magicshop::qt {
 
@@ -15,9 +17,7 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 // A modal box runs its own event loop, so the heartbeat's timer keeps firing
 // while the player thinks.
 bool QtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
-  QMessageBox box(QMessageBox::NoIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Yes | QMessageBox::No,
-                  window_);
-  return box.exec() == QMessageBox::Yes;
+  return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text));
 }
 
 std::int64_t QtPlatform::Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -28,7 +28,13 @@ Picture QtPlatform::LoadPicture(const std::string& path) { return media::DecodeJ
 
 void QtPlatform::PlaySound(const std::string& path) { bell_.Play(path); }
 
+// The game's window shows one error box at a time, after the handler; before
+// there is a window the box is all there is.
 void QtPlatform::ShowError(const std::string& message) {
+  if (auto* game = dynamic_cast<GameWindow*>(window_.data())) {
+    game->ReportError(message);
+    return;
+  }
   const QString title = window_ ? window_->windowTitle() : QString();
   QMessageBox::critical(window_, title, FromUtf8(message));
 }
