@@ -31,7 +31,6 @@ docs=$3
 cd "$work"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-# English button texts in the question boxes, so "y" answers Yes.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 caption="ルピナート(フリー版)"
@@ -117,7 +116,8 @@ wait_pixel() {
   return 1
 }
 
-# Answers Yes to the question box captioned $1; fails when none comes.
+# Answers "はい" (the default button, so Return) to the question box captioned
+# $1; fails when none comes.
 answer_yes() {
   local box=""
   for _ in $(seq 50); do
@@ -127,7 +127,7 @@ answer_yes() {
   done
   [ -n "$box" ] || return 1
   sleep 0.3
-  xdotool windowfocus --sync "$box" key --clearmodifiers y
+  xdotool windowfocus --sync "$box" key --clearmodifiers Return
   for _ in $(seq 50); do
     [ -z "$(window_named "$1")" ] && return 0
     sleep 0.1

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include "ui/qt/classic_look.h"
+
 namespace magicshop::qt {
 
 namespace {
@@ -16,6 +18,7 @@ QPushButton* AddButton(QMessageBox& box, const QString& text, QMessageBox::Butto
 
 bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
+  box.setPalette(ClassicPalette());  // a box is a window of its own: nothing passes on to it
   QPushButton* yes = AddButton(box, kYesText, QMessageBox::YesRole);
   QPushButton* no = AddButton(box, kNoText, QMessageBox::NoRole);
   box.setDefaultButton(yes);
@@ -27,6 +30,7 @@ bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text) {
 QMessageBox* OpenErrorBox(QWidget* parent, const QString& caption, const QString& text,
                           std::function<void()> closed) {
   auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::NoButton, parent);
+  box->setPalette(ClassicPalette());
   QPushButton* ok = AddButton(*box, kCloseText, QMessageBox::AcceptRole);
   box->setDefaultButton(ok);
   box->setEscapeButton(ok);
