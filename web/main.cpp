@@ -38,8 +38,9 @@ Game* game = nullptr;
 // The pictures stored with the window travel in the pack beside the others.
 void PutStoredPictures(Game& g) {
   for (const char* name : kStoredImages) {
-    auto* image = dynamic_cast<magicshop::TImage*>(g.form->FindControl(name));
-    if (image == nullptr) continue;
+    magicshop::TControl* control = g.form->FindControl(name);
+    if (control == nullptr || control->Kind != magicshop::ControlKind::Image) continue;
+    auto* image = static_cast<magicshop::TImage*>(control);
     try {
       const std::string path = std::string(kGameFolder) + "/stored/" + name + ".jpg";
       image->Picture = std::make_shared<const magicshop::Picture>(magicshop::media::DecodeJpeg(path));

@@ -200,6 +200,9 @@ def main():
         # Save; the slot is kept in the browser's storage.
         kept = driver.execute_script('return document.body.dataset.slotKept || ""')
         game.click('Button10')
+        wait_for('the save question', lambda: driver.find_elements(By.CSS_SELECTOR, '#question'))
+        countdown = game.text('Label28')
+        wait_for('a heartbeat under the question', lambda: game.text('Label28') != countdown, timeout=5)
         game.answer('はい')
         game.slot_kept_after(kept)
         money = game.money()

@@ -225,8 +225,13 @@ const Page = {
     if (interval > 0 && !Page.shut) Page.timerId = setInterval(Page.onTick, interval);
   },
 
+  // True while the program is suspended anywhere: in a question, or in
+  // Emscripten's own wait for a save to reach IndexedDB.
+  asleep() { return Page.suspended || (typeof Asyncify !== 'undefined' && !!Asyncify.currData); },
+
   onTick() {
     if (Page.shut) return;
+    if (!Page.suspended && Page.asleep()) return;  // a save in progress: the next tick comes soon
     if (Page.suspended) {
       // The question's wait runs the tick itself.
       if (Page.waiter) { const w = Page.waiter; Page.waiter = null; w(2); } else Page.tickDue = true;
@@ -238,7 +243,7 @@ const Page = {
   // Calls the game unless it waits in a question (then the page is covered
   // by the question anyway).
   call(name, ...args) {
-    if (!Page.ready || Page.suspended || Page.shut) return undefined;
+    if (!Page.ready || Page.asleep() || Page.shut) return undefined;
     if (Page.boxClosedLater) { Page.boxClosedLater = false; Module._web_error_box_closed(); }
     return Module[name](...args);
   },
@@ -307,14 +312,14 @@ const Page = {
     Page.question = null;
     // An error box closed during the question is told to the game once it runs.
     setTimeout(() => {
-      if (Page.boxClosedLater && !Page.suspended) { Page.boxClosedLater = false; Module._web_error_box_closed(); }
+      if (Page.boxClosedLater && !Page.asleep()) { Page.boxClosedLater = false; Module._web_error_box_closed(); }
     }, 0);
   },
 
   errorBox(title, message) {
     const box = Page.modal(title, message, [['OK', () => {
       box.remove();
-      if (Page.suspended) Page.boxClosedLater = true;
+      if (Page.asleep()) Page.boxClosedLater = true;
       else Module._web_error_box_closed();
     }]]);
     box.classList.add('error');
@@ -383,7 +388,7 @@ const Page = {
 
   importSlot(file) {
     file.arrayBuffer().then((buffer) => {
-      if (!Page.ready || Page.suspended) return;
+      if (!Page.ready || Page.asleep()) return;
       const bytes = new Uint8Array(buffer);
       const at = Module._malloc(Math.max(bytes.length, 1));
       HEAPU8.set(bytes, at);
