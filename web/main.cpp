@@ -98,9 +98,18 @@ EMSCRIPTEN_KEEPALIVE int web_import(std::uint8_t* bytes, int length) {
   std::free(bytes);
   return kept ? 1 : 0;
 }
-// For the benchmark: `count` heartbeat ticks, each mirrored as the timer's are.
-EMSCRIPTEN_KEEPALIVE void web_bench_ticks(int count) {
-  for (int i = 0; game && i < count; ++i) game->view->Tick();
+// For the benchmark: `count` heartbeat ticks, each mirrored onto the page as
+// the timer's are; or (`mirrored` 0) the rules' ticks alone, shown once after.
+EMSCRIPTEN_KEEPALIVE void web_bench_ticks(int count, int mirrored) {
+  if (!game) return;
+  for (int i = 0; i < count; ++i) {
+    if (mirrored != 0) {
+      game->view->Tick();
+    } else {
+      game->errors.Run(*game->form, &magicshop::TForm1::Timer1Timer);
+    }
+  }
+  game->view->Show();
 }
 
 }  // extern "C"

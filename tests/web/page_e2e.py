@@ -128,7 +128,7 @@ def main():
         options = webdriver.ChromeOptions()
         for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     f'--user-data-dir={scratch / "profile"}', '--window-size=760,560']:
+                     f'--user-data-dir={scratch / "profile"}', '--window-size=800,720']:
             options.add_argument(flag)
         options.add_experimental_option('prefs', {'download.default_directory': str(downloads),
                                                   'download.prompt_for_download': False})
@@ -177,6 +177,9 @@ def main():
                 'const p = c.getContext("2d").getImageData(100, 100, 1, 1).data; return [p[0], p[1], p[2]];')
             if picture == [0, 0, 0]:
                 fail('no customer picture')
+            if shot:
+                driver.find_element(By.ID, 'page').screenshot(shot)
+                shot = None
             shelf = len(game.lines('ListBox1'))
             money = game.money()
             # A customer may haggle first: answer "売る" again while they wait.
@@ -194,8 +197,6 @@ def main():
                 wait_for('the visit to end', lambda: not game.text('Label3'), timeout=60)
         if not sold:
             fail('no sale within two minutes')
-        if shot:
-            driver.save_screenshot(shot)
 
         # Save; the slot is kept in the browser's storage.
         kept = driver.execute_script('return document.body.dataset.slotKept || ""')

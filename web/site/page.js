@@ -409,6 +409,8 @@ var Module = {
       removeRunDependency('slot');
     });
   }],
+  // The title is built by now; its first frame is the page's start-up time.
+  postRun: [() => requestAnimationFrame(() => performance.mark('magicshop-title'))],
   onRuntimeInitialized() {
     Page.ready = true;
     Page.updateExport();

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Figures of the web page: its size, its start-up in headless Chromium against
+a plain page that shows one 688 x 453 picture, and the cost of one heartbeat
+tick in the browser. Prints the figures and the goals beside them.
+
+Usage: bench/web/run.py [SITE_DIR]   (default build-web/site; build it with
+scripts/web.sh --build-only)"""
+import pathlib
+import shutil
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+RUNS = 7
+TICKS = 10000
+PLAIN_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>plain</title>
+<link rel="icon" href="data:,"></head><body style="margin:0;background:#000">
+<img id="p" src="plain.jpg" width="688" height="453"
+ onload="requestAnimationFrame(() => performance.mark('plain-picture'))"></body></html>"""
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                 f'--user-data-dir={profile}', '--window-size=760,560']:
+        options.add_argument(flag)
+    return webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'), options=options)
+
+
+def mark_time(driver, url, mark):
+    """Milliseconds from navigation to the mark, in a fresh tab with an empty cache."""
+    driver.execute_cdp_cmd('Network.enable', {})
+    driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+    driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+    driver.get(url)
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        value = driver.execute_script(f'const m = performance.getEntriesByName("{mark}"); '
+                                      'return m.length ? m[0].startTime : null')
+        if value is not None:
+            return value
+        time.sleep(0.02)
+    raise RuntimeError(f'no {mark} at {url}')
+
+
+def main():
+    site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else 'build-web/site').resolve()
+    scratch = pathlib.Path(tempfile.mkdtemp(prefix='magicshop-bench-'))
+    server = driver = None
+    try:
+        served = scratch / 'site'
+        shutil.copytree(site, served)
+        # The plain page's picture: the title picture stretched to the game's size.
+        title = pathlib.Path('build-web/native/assets/stored/Image6.jpg')
+        subprocess.run(['convert', str(title), '-resize', '688x453!', '-quality', '90', str(served / 'plain.jpg')],
+                       check=True)
+        (served / 'plain.html').write_text(PLAIN_PAGE)
+
+        sizes = {name: (site / name).stat().st_size for name in ['magicshop.wasm', 'magicshop.js', 'page.js',
+                                                                  'index.html']}
+        total = sum(sizes.values())
+        print('size (bytes, before compression):')
+        for name, size in sizes.items():
+            print(f'  {name:16} {size:8}')
+        print(f'  {"total":16} {total:8}   goal <= {400 * 1024}  {"met" if total <= 400 * 1024 else "NOT met"}')
+        print(f'  not counted: magicshop.data {(site / "magicshop.data").stat().st_size} (pictures and bell), '
+              f'font {(site / "ipagp-game.woff2").stat().st_size}, bell.ogg {(site / "bell.ogg").stat().st_size}')
+
+        port = free_port()
+        server = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
+                                   str(served), str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        base = f'http://127.0.0.1:{port}/'
+        driver = browser(scratch / 'profile')
+        game, plain = [], []
+        for _ in range(RUNS):
+            plain.append(mark_time(driver, base + 'plain.html', 'plain-picture'))
+            game.append(mark_time(driver, base + 'index.html', 'magicshop-title'))
+        g, p = statistics.median(game), statistics.median(plain)
+        print(f'start-up to the title painted (median of {RUNS}): {g:.1f} ms; plain picture page {p:.1f} ms; '
+              f'ratio {g / p:.2f}   goal <= 1.5  {"met" if g / p <= 1.5 else "NOT met"}')
+
+        # Ticks on the title screen (the heartbeat with nothing to do but its
+        # labels), then in the open shop, where customers come and go.
+        for where, start in [('title screen', ''), ('open shop', 'Page.call("_web_click", Page.els.findIndex('
+                                                   '(e) => e && e.dataset.control === "Button12"));')]:
+            driver.get(base + 'index.html')
+            mark_time(driver, base + 'index.html', 'magicshop-title')
+            for mirrored, what in [(0, 'the rules alone'), (1, 'with the mirror onto the page')]:
+                driver.execute_script(start)
+                per_tick = driver.execute_script(f"""
+                    const t0 = performance.now();
+                    Module._web_bench_ticks({TICKS}, {mirrored});
+                    return (performance.now() - t0) * 1000 / {TICKS};""")
+                start = ''
+                print(f'heartbeat tick, {where}, {what} ({TICKS} ticks): {per_tick:.2f} us   goal <= 5  '
+                      f'{"met" if per_tick <= 5 else "NOT met"}')
+    finally:
+        if driver:
+            driver.quit()
+        if server:
+            server.terminate()
+            server.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    main()
