@@ -258,10 +258,13 @@ TEST_F(GameWindowTest, TheHighlightAndItemIndexAgreeAfterEveryEvent) {
   EXPECT_EQ(form.ListBox1.ItemIndex, 1);
   EXPECT_EQ(highlighted(), 1);
 
-  // A click on a line moves both.
+  // A click on a line moves both, and so do the arrow keys.
   QTest::mouseClick(shelf->viewport(), Qt::LeftButton, {}, last.center());
   EXPECT_EQ(form.ListBox1.ItemIndex, 2);
   EXPECT_EQ(highlighted(), 2);
+  QTest::keyClick(shelf, Qt::Key_Up);
+  EXPECT_EQ(form.ListBox1.ItemIndex, 1);
+  EXPECT_EQ(highlighted(), 1);
 
   const struct {
     std::vector<std::string> items;
