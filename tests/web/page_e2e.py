@@ -162,6 +162,10 @@ def main():
         if len(game.lines('ListBox1')) != len(SHELF_SLOTS):
             fail(f'shelf after load: {game.lines("ListBox1")}')
 
+        # The first click readied the bell's audio, rendered from the same MIDI file.
+        wait_for('the bell', lambda: driver.execute_script('return !!Page.bellBuffer && Page.bellBuffer.duration > 0'),
+                 timeout=10)
+
         # Advertise: five pieces of money for a better name.
         costs_before = int(game.text('Label26'))
         game.click('Button5')
@@ -240,7 +244,7 @@ def main():
         errors = [e for e in driver.get_log('browser') if e['level'] == 'SEVERE']
         if errors:
             fail(f'page errors: {errors}')
-        print('page: title, load, advert, sale, save, reload, export and refusal passed')
+        print('page: title, load, bell, advert, sale, save, reload, export and refusal passed')
     finally:
         if driver:
             driver.quit()
