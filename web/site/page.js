@@ -94,8 +94,10 @@ const Page = {
           const top = el.getBoundingClientRect().top + el.clientTop;
           return Math.floor((e.clientY - top + el.scrollTop) / lineHeight);
         };
-        el.addEventListener('mousedown', (e) => { if (e.button === 0) Page.call('_web_line_click', index, row(e)); });
-        el.addEventListener('dblclick', (e) => { if (e.button === 0) Page.call('_web_line_double_click', index, row(e)); });
+        // Only the lines count, not the scroll bar beside them.
+        const onLines = (e) => e.button === 0 && e.offsetX < el.clientWidth;
+        el.addEventListener('mousedown', (e) => { if (onLines(e)) Page.call('_web_line_click', index, row(e)); });
+        el.addEventListener('dblclick', (e) => { if (onLines(e)) Page.call('_web_line_double_click', index, row(e)); });
         Page.lists[index] = { selected: -1 };
         break;
       }
