@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "tests/ui/jpeg_fixtures.h"
+#include "tests/ui/load_error.h"
 #include "tests/ui/scratch_dir.h"
+#include "ui/media/midi_file.h"
 #include "ui/platform.h"
 
 namespace magicshop {
@@ -30,20 +32,31 @@ bool WaitFor(const std::function<bool()>& condition) {
   return condition();
 }
 
-TEST(BellPlayer, BadBellFilesThrowAndNameTheFile) {
-  testing::ScratchDir dir;
-  const std::string text = (dir / "notes.mid").string();
-  const std::string cut = (dir / "cut.mid").string();
-  testing::WriteBytes(text, std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'});
-  testing::WriteBytes(cut, std::span(kChime).first(10));
+TEST(BellPlayer, BadBellFilesThrowAJapaneseMessageNamingTheFileAndTheFault) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> arrange;  // makes what lies at the bell's path
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path&) {}, "ドアベルの音を開けませんでした: midi/bell.mid"},
+      {"text", [](const fs::path& p) { testing::WriteBytes(p, std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}); },
+       "ドアベルの音が MIDI ファイルではありません: midi/bell.mid"},
+      {"cut short", [](const fs::path& p) { testing::WriteBytes(p, std::span(kChime).first(10)); },
+       "ドアベルの音が MIDI ファイルではありません: midi/bell.mid"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); },
+       "ドアベルの音がファイルではありません: midi/bell.mid"},
+      {"named pipe", testing::MakePipe, "ドアベルの音がファイルではありません: midi/bell.mid"},
+      {"over 4 MB", [](const fs::path& p) { testing::MakeSparseFile(p, media::kMaxMidiFileBytes + 1); },
+       "ドアベルの音が大きすぎます: midi/bell.mid"},
+  };
   media::BellPlayer bell(Silent());
-  for (const std::string& path : {(dir / "missing.mid").string(), text, cut, dir.path().string()}) {
-    try {
-      bell.Play(path);
-      ADD_FAILURE() << "played " << path;
-    } catch (const PlatformError& error) {
-      EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
-    }
+  for (const Case& c : cases) {
+    testing::ScratchDir dir;
+    const fs::path path = dir / "bell.mid";
+    c.arrange(path);
+    EXPECT_EQ(testing::LoadError([&] { bell.Play(path.string(), "midi/bell.mid"); }, path), c.message) << c.what;
   }
   EXPECT_EQ(bell.BellsStarted(), 0);
 }

@@ -171,8 +171,8 @@ void BellPlayer::Prepare() {
   StartWorker();
 }
 
-void BellPlayer::Play(const std::string& path) {
-  std::vector<std::uint8_t> midi = ReadMidiFile(path);
+void BellPlayer::Play(const std::string& path, const std::string& shown_name) {
+  std::vector<std::uint8_t> midi = ReadMidiFile(path, shown_name.empty() ? path : shown_name);
   {
     std::lock_guard lock(mutex_);
     request_ = std::move(midi);  // a bell not yet started gives way to this one

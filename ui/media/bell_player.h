@@ -35,8 +35,9 @@ class BellPlayer {
 
   // Checks the file and starts it from its beginning, cutting off a bell that
   // still sounds. Returns at once. Throws PlatformError when the file cannot be
-  // opened or is no MIDI file.
-  void Play(const std::string& path);
+  // opened or is no MIDI file; its message calls the file `shown_name` (the
+  // path itself when empty).
+  void Play(const std::string& path, const std::string& shown_name = {});
 
   // Blocks until the SoundFont is loaded and the audio output probed; for
   // tests and measurements. Afterwards HasAudioOutput tells whether the bell

@@ -2,9 +2,10 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "ui/media/load_messages.h"
+#include "ui/media/regular_file.h"
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -12,10 +13,6 @@
 namespace magicshop::media {
 
 namespace {
-
-// Larger pictures than this are refused before any memory is taken for them:
-// a corrupt header must not make the game try to allocate gigabytes.
-constexpr std::uint64_t kMaxPixels = 64ull * 1024 * 1024;
 
 struct ErrorManager {
   jpeg_error_mgr pub;  // first, so libjpeg's pointer to it is a pointer to us
@@ -66,12 +63,14 @@ bool RunDecoder(Decoder& d, const std::uint8_t* data, unsigned long size) {
   jpeg_create_decompress(&d.cinfo);
   jpeg_mem_src(&d.cinfo, data, size);
   jpeg_read_header(&d.cinfo, TRUE);
-  d.cinfo.out_color_space = JCS_RGB;  // converts grey and YCbCr alike
-  jpeg_calc_output_dimensions(&d.cinfo);
-  if (static_cast<std::uint64_t>(d.cinfo.output_width) * d.cinfo.output_height > kMaxPixels) {
+  // Refused before any memory is taken for it: a corrupt header must not make
+  // the game try to allocate gigabytes.
+  if (d.cinfo.image_width > kMaxPictureSide || d.cinfo.image_height > kMaxPictureSide) {
     d.too_large = true;
     return false;
   }
+  d.cinfo.out_color_space = JCS_RGB;  // converts grey and YCbCr alike
+  jpeg_calc_output_dimensions(&d.cinfo);
   jpeg_start_decompress(&d.cinfo);
   d.picture.Width = static_cast<int>(d.cinfo.output_width);
   d.picture.Height = static_cast<int>(d.cinfo.output_height);
@@ -87,23 +86,29 @@ bool RunDecoder(Decoder& d, const std::uint8_t* data, unsigned long size) {
 
 }  // namespace
 
-Picture DecodeJpeg(std::span<const std::uint8_t> bytes, const std::string& source) {
-  if (bytes.empty()) throw PlatformError(source + ": the file is empty, not a JPEG picture");
+namespace {
+
+Picture Decode(std::span<const std::uint8_t> bytes, const std::string& source, const std::string& shown_name) {
+  if (bytes.empty()) throw PlatformError(LoadFailureMessage(Asset::Picture, LoadFault::Unreadable, shown_name, "空のファイル"));
   Decoder decoder;
   decoder.picture.Source = source;
   if (!RunDecoder(decoder, bytes.data(), static_cast<unsigned long>(bytes.size()))) {
-    if (decoder.too_large) throw PlatformError(source + ": the picture is too large");
-    throw PlatformError(source + ": " + decoder.err.message);
+    if (decoder.too_large) throw PlatformError(LoadFailureMessage(Asset::Picture, LoadFault::TooLarge, shown_name));
+    throw PlatformError(LoadFailureMessage(Asset::Picture, LoadFault::Unreadable, shown_name, decoder.err.message));
   }
   return std::move(decoder.picture);
 }
 
-Picture DecodeJpeg(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw PlatformError("Cannot open the picture " + path);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw PlatformError("Cannot read the picture " + path);
-  return DecodeJpeg(bytes, path);
+}  // namespace
+
+Picture DecodeJpeg(std::span<const std::uint8_t> bytes, const std::string& source) {
+  return Decode(bytes, source, source);
+}
+
+Picture DecodeJpeg(const std::string& path, const std::string& shown_name) {
+  const FileRead file = ReadRegularFile(path, kMaxPictureFileBytes);
+  if (!file.ok) throw PlatformError(LoadFailureMessage(Asset::Picture, file.fault, shown_name));
+  return Decode(file.bytes, path, shown_name);
 }
 
 }  // namespace magicshop::media

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ui/media/jpeg_decoder.h"
+#include "ui/media/load_messages.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/message_boxes.h"
 
@@ -24,9 +25,14 @@ std::int64_t QtPlatform::Now() { return static_cast<std::int64_t>(std::time(null
 
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
 
-Picture QtPlatform::LoadPicture(const std::string& path) { return media::DecodeJpeg(path); }
+// Messages name the file as the player knows it: under the game's folder.
+Picture QtPlatform::LoadPicture(const std::string& path) {
+  return media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory()));
+}
 
-void QtPlatform::PlaySound(const std::string& path) { bell_.Play(path); }
+void QtPlatform::PlaySound(const std::string& path) {
+  bell_.Play(path, media::NameInGameFolder(path, CurrentDirectory()));
+}
 
 // The game's window shows one error box at a time, after the handler; before
 // there is a window the box is all there is.
