@@ -16,6 +16,7 @@
 
 #include "ui/form1.h"
 #include "ui/media/jpeg_decoder.h"
+#include "ui/media/load_messages.h"
 #include "ui/view/error_boxes.h"
 #include "web/page_view.h"
 #include "web/web_platform.h"
@@ -43,7 +44,7 @@ void PutStoredPictures(Game& g) {
     auto* image = static_cast<magicshop::TImage*>(control);
     try {
       const std::string path = std::string(kGameFolder) + "/stored/" + name + ".jpg";
-      image->Picture = std::make_shared<const magicshop::Picture>(magicshop::media::DecodeJpeg(path));
+      image->Picture = std::make_shared<const magicshop::Picture>(magicshop::media::DecodeJpeg(path, magicshop::media::NameInGameFolder(path, kGameFolder)));
     } catch (const std::exception& error) {
       g.errors.Report(error.what());
     }

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "ui/media/jpeg_decoder.h"
+#include "ui/media/load_messages.h"
 #include "ui/media/midi_file.h"
 #include "web/page_calls.h"
 #include "web/page_view.h"
@@ -34,12 +35,14 @@ std::string WebPlatform::CurrentDirectory() {
   return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
 }
 
-Picture WebPlatform::LoadPicture(const std::string& path) { return media::DecodeJpeg(path); }
+Picture WebPlatform::LoadPicture(const std::string& path) {
+  return media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory()));
+}
 
 // The file is read first so that a missing or broken bell fails here, as on
 // the desktop; the page plays the same bell rendered to audio at build time.
 void WebPlatform::PlaySound(const std::string& path) {
-  media::ReadMidiFile(path);
+  media::ReadMidiFile(path, media::NameInGameFolder(path, CurrentDirectory()));
   PageBell();
 }
 
