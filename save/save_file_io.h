@@ -10,7 +10,11 @@ namespace magicshop {
 // Replaces the file `path` by `bytes` so that a crash, a full disk or any other
 // failure leaves either the old file untouched or the whole new one: the bytes
 // go to a new file beside it, are flushed to the disk and renamed over it.
-// False when any step failed; the new file is then removed again.
+// The replaced file's permissions are kept; a symbolic link is written through
+// to its target and stays a link; leftovers of saves killed before their
+// rename are removed. When the folder refuses new files but the file exists,
+// it is overwritten in place instead (not atomic, but the game is kept).
+// False when any step failed; a new file made for it is then removed again.
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 enum class SaveReadOutcome {
