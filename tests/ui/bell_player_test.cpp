@@ -81,6 +81,8 @@ TEST(BellPlayer, WithoutTheSynthesizerLibraryTheBellIsSilent) {
   testing::WriteBytes(path, kChime);
   media::BellPlayer::Options options = media::BellPlayer::DefaultOptions();
   options.libraries = {"libmagicshop-no-such-synth.so.3"};
+  options.drivers = {"file"};  // an output that always answers, so the library is looked for
+  options.audio_file = (dir / "bell.raw").string();
   media::BellPlayer bell(options);
   EXPECT_FALSE(bell.HasAudioOutput());
   bell.Play(path);
@@ -94,7 +96,8 @@ TEST(BellPlayer, WithAnAudioOutputTheBellIsRenderedAndRestarted) {
   const std::string path = (dir / "bell.mid").string();
   testing::WriteBytes(path, kChime);
   media::BellPlayer::Options options = media::BellPlayer::DefaultOptions();
-  if (options.soundfont.empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+  if (!std::filesystem::exists(options.soundfonts.back())) GTEST_SKIP() << "no General MIDI SoundFont installed";
+  options.soundfonts.erase(options.soundfonts.begin());  // the General MIDI fallback, loaded on use
   options.drivers = {"no-such-driver", "file"};
   options.audio_file = (dir / "bell.raw").string();
   {

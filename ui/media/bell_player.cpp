@@ -1,12 +1,16 @@
 #include "ui/media/bell_player.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <utility>
 
+#include "ui/media/audio_probe.h"
 #include "ui/media/fluid_library.h"
 #include "ui/media/midi_file.h"
+#include "ui/media/midi_length.h"
 
 namespace magicshop::media {
 
@@ -15,46 +19,29 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Tubular bells ring on after the last note ends; keep the device this long.
-constexpr auto kReleaseTail = std::chrono::seconds(2);
+constexpr double kReleaseTailSeconds = 2;
+// A file that claims to play longer is cut off here.
+constexpr double kLongestBellSeconds = 30;
+constexpr int kSampleRate = 44100;
+// While a bell sounds the worker looks at it this often: to let the device go,
+// and to notice a device that stopped taking sound.
 constexpr auto kPollPeriod = std::chrono::milliseconds(200);
+// A device that asked for no sound this long while the bell plays is lost if
+// its server no longer answers; after the longer wait, whatever the reason.
+// (A sink waking from suspend may keep a new stream waiting a second or two.)
+constexpr auto kStalled = std::chrono::milliseconds(400);
+constexpr auto kStalledForGood = std::chrono::seconds(5);
 
-std::string FindSoundFont() {
-  for (const char* candidate : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-  }
-  return {};
-}
+// Frames per write to the device: 5.8 ms at 44.1 kHz, short enough for the
+// bell to follow the customer at once, long enough to wake the audio thread
+// seldom while it sounds.
+constexpr int kPeriodFrames = 256;
+constexpr int kVoices = 8;  // a two-note chime; a restart silences the first bell
+// A General MIDI set holds hundreds of samples: load only those played. The
+// bell's own SoundFont is small enough to load whole, off the audio thread.
+constexpr std::uintmax_t kLoadSamplesOnUse = 1u << 20;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// FluidSynth and ALSA report each audio device they fail to open; a machine
-// without sound is normal for us (we say so once), so those reports are muted
-// while we open one.
-class QuietFluidErrors {
- public:
-  explicit QuietFluidErrors(const FluidLibrary& fluid)
-      : fluid_(fluid),
-        err_(fluid.set_log_function(FLUID_ERR, nullptr, nullptr)),
-        warn_(fluid.set_log_function(FLUID_WARN, nullptr, nullptr)),
-        info_(fluid.set_log_function(FLUID_INFO, nullptr, nullptr)) {
-    if (fluid_.set_alsa_error_handler != nullptr) fluid_.set_alsa_error_handler(IgnoreAlsaError);
-  }
-  ~QuietFluidErrors() {
-    if (fluid_.set_alsa_error_handler != nullptr) fluid_.set_alsa_error_handler(nullptr);
-    fluid_.set_log_function(FLUID_ERR, err_, nullptr);
-    fluid_.set_log_function(FLUID_WARN, warn_, nullptr);
-    fluid_.set_log_function(FLUID_INFO, info_, nullptr);
-  }
-  QuietFluidErrors(const QuietFluidErrors&) = delete;
-  QuietFluidErrors& operator=(const QuietFluidErrors&) = delete;
-
- private:
-  const FluidLibrary& fluid_;
-  fluid_log_function_t err_;
-  fluid_log_function_t warn_;
-  fluid_log_function_t info_;
-};
 
 }  // namespace
 
@@ -66,10 +53,12 @@ class BellPlayer::Synth {
  public:
   Synth(const FluidLibrary& fluid, const std::string& audio_file) : fluid_(fluid), settings_(fluid.new_settings()) {
     if (!audio_file.empty()) fluid_.settings_setstr(settings_, "audio.file.name", audio_file.c_str());
-    // One two-note chime at a time: sixteen voices are plenty and keep memory
-    // and CPU low, and only the samples of the instruments played are loaded.
-    fluid_.settings_setint(settings_, "synth.polyphony", 16);
-    fluid_.settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    // A dry bell: no reverb or chorus units to fill and run.
+    fluid_.settings_setint(settings_, "synth.reverb.active", 0);
+    fluid_.settings_setint(settings_, "synth.chorus.active", 0);
+    fluid_.settings_setint(settings_, "synth.polyphony", kVoices);
+    fluid_.settings_setint(settings_, "audio.period-size", kPeriodFrames);
+    fluid_.settings_setnum(settings_, "synth.sample-rate", kSampleRate);
     synth_ = fluid_.new_synth(settings_);
   }
   ~Synth() {
@@ -80,53 +69,91 @@ class BellPlayer::Synth {
   Synth(const Synth&) = delete;
   Synth& operator=(const Synth&) = delete;
 
-  bool LoadSoundFont(const std::string& path) {
-    return synth_ != nullptr && !path.empty() && fluid_.synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED;
-  }
-
-  // The first driver that opens a device on this machine, or empty.
-  std::string ProbeDriver(const std::vector<std::string>& drivers) {
-    QuietFluidErrors quiet(fluid_);
-    for (const std::string& name : drivers) {
-      if (fluid_.settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
-      if (fluid_audio_driver_t* driver = fluid_.new_audio_driver(settings_, synth_)) {
-        fluid_.delete_audio_driver(driver);
-        return name;
-      }
+  // The first of `paths` that loads, or empty.
+  std::string LoadSoundFont(const std::vector<std::string>& paths) {
+    if (synth_ == nullptr) return {};
+    for (const std::string& path : paths) {
+      std::error_code ec;
+      const std::uintmax_t size = std::filesystem::file_size(path, ec);
+      if (ec || !std::filesystem::is_regular_file(path, ec)) continue;
+      fluid_.settings_setint(settings_, "synth.dynamic-sample-loading", size >= kLoadSamplesOnUse ? 1 : 0);
+      if (fluid_.synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED) return path;
     }
     return {};
   }
 
-  void Start(const std::vector<std::uint8_t>& midi) {
+  // Opens the first driver that answers and takes a device; false if none.
+  // The device renders through Render, which counts the frames it takes, so a
+  // device that stops asking (its server went away) is noticed; a driver that takes
+  // no such callback (the file writer) renders the synthesizer directly.
+  bool OpenDevice(const std::vector<std::string>& drivers) {
     StopDevice();
+    for (const std::string& name : drivers) {
+      if (!AudioOutputMayOpen(name)) continue;
+      if (fluid_.settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
+      counted_ = true;
+      driver_ = fluid_.new_audio_driver2(settings_, &Synth::Render, this);
+      if (driver_ == nullptr && name == "file") {
+        counted_ = false;
+        driver_ = fluid_.new_audio_driver(settings_, synth_);
+      }
+      if (driver_ != nullptr) {
+        driver_name_ = name;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Starts the bell on the open device, from its beginning.
+  void Start(const std::vector<std::uint8_t>& midi) {
     fluid_.synth_system_reset(synth_);
     player_ = fluid_.new_player(synth_);
     if (player_ == nullptr) return;
     fluid_.player_add_mem(player_, midi.data(), midi.size());
     fluid_.player_play(player_);
-    QuietFluidErrors quiet(fluid_);
-    driver_ = fluid_.new_audio_driver(settings_, synth_);
-    finished_ = false;
+    const double seconds = std::min(MidiSeconds(midi), kLongestBellSeconds) + kReleaseTailSeconds;
+    hold_frames_ = static_cast<long>(seconds * kSampleRate);
+    started_ = Clock::now();
+    last_frames_ = frames_.load();
+    frames_moved_ = started_;
   }
 
   bool Sounding() const { return driver_ != nullptr; }
 
-  // Lets go of the device once the bell has ended and its tail has faded.
-  void ReleaseWhenDone() {
-    if (driver_ == nullptr) return;
-    if (player_ != nullptr && fluid_.player_get_status(player_) == FLUID_PLAYER_PLAYING) return;
+  enum class State { kSounding, kReleased, kLost };
+  // Lets go of the device once the bell and its ring have been played (in
+  // frames the device took, or by the clock for a driver that renders by
+  // itself), or when the device stopped taking sound: a sound server that went
+  // away.
+  State Check() {
+    if (driver_ == nullptr) return State::kReleased;
     const auto now = Clock::now();
-    if (!finished_) {
-      finished_ = true;
-      finished_since_ = now;
+    if (!counted_) {
+      if (now - started_ < std::chrono::duration<double>(double(hold_frames_) / kSampleRate)) return State::kSounding;
+      StopDevice();
+      return State::kReleased;
     }
-    if (now - finished_since_ >= kReleaseTail) StopDevice();
+    const long frames = frames_.load();
+    if (frames >= hold_frames_) {
+      StopDevice();
+      return State::kReleased;
+    }
+    if (frames != last_frames_) {
+      last_frames_ = frames;
+      frames_moved_ = now;
+    } else if (now - frames_moved_ >= kStalledForGood ||
+               (now - frames_moved_ >= kStalled && !AudioOutputMayOpen(driver_name_))) {
+      StopDevice();
+      return State::kLost;
+    }
+    return State::kSounding;
   }
 
- private:
   void StopDevice() {
     if (driver_ != nullptr) fluid_.delete_audio_driver(driver_);  // joins the audio thread
     driver_ = nullptr;
+    frames_ = 0;
     if (player_ != nullptr) {
       fluid_.player_stop(player_);
       fluid_.delete_player(player_);
@@ -134,18 +161,35 @@ class BellPlayer::Synth {
     player_ = nullptr;
   }
 
+ private:
   const FluidLibrary& fluid_;
   fluid_settings_t* settings_;
   fluid_synth_t* synth_ = nullptr;
   fluid_player_t* player_ = nullptr;
   fluid_audio_driver_t* driver_ = nullptr;
-  bool finished_ = false;
-  Clock::time_point finished_since_{};
+  std::string driver_name_;
+  bool counted_ = false;
+  std::atomic<long> frames_{0};  // taken by the device since it opened; the audio thread adds
+  long hold_frames_ = 0;
+  long last_frames_ = 0;
+  Clock::time_point started_{};
+  Clock::time_point frames_moved_{};
+
+  static int Render(void* self, int len, int nfx, float* fx[], int nout, float* out[]) {
+    auto* synth = static_cast<Synth*>(self);
+    synth->frames_.fetch_add(len, std::memory_order_relaxed);
+    return synth->fluid_.synth_process(synth->synth_, len, nfx, fx, nout, out);
+  }
 };
 
 BellPlayer::Options BellPlayer::DefaultOptions() {
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
   // FluidSynth 2.2 and later, then 2.0 and 2.1: the same calls under both names.
-  return Options{FindSoundFont(), {"pulseaudio", "pipewire", "alsa", "sdl2", "oss"}, {},
+  return Options{{(here / "midi" / "bell.sf2").string(), "/usr/share/sounds/sf2/default-GM.sf2",
+                  "/usr/share/sounds/sf2/TimGM6mb.sf2"},
+                 {"pulseaudio", "pipewire", "alsa", "sdl2", "oss"},
+                 {},
                  {"libfluidsynth.so.3", "libfluidsynth.so.2"}};
 }
 
@@ -198,27 +242,90 @@ int BellPlayer::BellsStarted() {
   return bells_started_;
 }
 
-void BellPlayer::Run() {
+int BellPlayer::BellsHeard() {
+  std::lock_guard lock(mutex_);
+  return bells_heard_;
+}
+
+void BellPlayer::ReportSilence(const std::string& why) {
+  if (silence_reported_) return;
+  silence_reported_ = true;
+  std::cerr << why << "\n";
+}
+
+BellPlayer::Synth* BellPlayer::EnsureSynth() {
+  if (synth_ != nullptr || failed_for_good_) return synth_.get();
+  bool answers = false;
+  for (const std::string& driver : options_.drivers) answers = answers || AudioOutputMayOpen(driver);
+  if (!answers) {
+    ReportSilence("No audio output answers: the bell is silent until one does.");
+    return nullptr;
+  }
   std::string why;
-  const std::optional<FluidLibrary> fluid = OpenFluidLibrary(options_.libraries, why);
+  std::optional<FluidLibrary> fluid = OpenFluidLibrary(options_.libraries, why);
   if (!fluid) {
-    std::cerr << "The bell stays silent: cannot load FluidSynth (" << why << ")\n";
-    MarkReady(false);
-    WaitForBells(nullptr, false);
+    failed_for_good_ = true;
+    ReportSilence("The bell stays silent: cannot load FluidSynth (" + why + ")");
+    return nullptr;
+  }
+  fluid_ = std::make_unique<FluidLibrary>(*fluid);
+  // FluidSynth and ALSA would report each device they fail to open and each
+  // channel left without an instrument; we say what matters ourselves.
+  for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_->set_log_function(level, nullptr, nullptr);
+  if (fluid_->set_alsa_error_handler != nullptr) fluid_->set_alsa_error_handler(IgnoreAlsaError);
+  auto synth = std::make_unique<Synth>(*fluid_, options_.audio_file);
+  if (synth->LoadSoundFont(options_.soundfonts).empty()) {
+    failed_for_good_ = true;
+    ReportSilence("The bell stays silent: no SoundFont loads (none of the bell's own or the General MIDI ones)");
+    return nullptr;
+  }
+  synth_ = std::move(synth);
+  return synth_.get();
+}
+
+void BellPlayer::Ring(const std::vector<std::uint8_t>& midi) {
+  Synth* synth = EnsureSynth();
+  if (synth == nullptr) return;
+  if (!synth->OpenDevice(options_.drivers)) {
+    ReportSilence("No audio output answers: the bell is silent until one does.");
     return;
   }
-  Synth synth(*fluid, options_.audio_file);
+  synth->Start(midi);
+  silence_reported_ = false;
+  std::lock_guard lock(mutex_);
+  ++bells_heard_;
+}
+
+void BellPlayer::Run() {
   bool audible = false;
-  if (!synth.LoadSoundFont(options_.soundfont)) {
-    std::cerr << "The bell stays silent: cannot load the SoundFont "
-              << (options_.soundfont.empty() ? std::string("(none installed)") : options_.soundfont) << "\n";
-  } else if (synth.ProbeDriver(options_.drivers).empty()) {
-    std::cerr << "No audio output on this machine: the game plays without its bell.\n";
-  } else {
-    audible = true;
+  if (Synth* synth = EnsureSynth()) {
+    audible = synth->OpenDevice(options_.drivers);
+    synth->StopDevice();
+    if (!audible) ReportSilence("No audio output answers: the bell is silent until one does.");
   }
   MarkReady(audible);
-  WaitForBells(&synth, audible);
+
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    auto woken = [this] { return quit_ || request_.has_value(); };
+    if (synth_ != nullptr && synth_->Sounding()) {
+      wake_.wait_for(lock, kPollPeriod, woken);
+    } else {
+      wake_.wait(lock, woken);
+    }
+    if (quit_) break;
+    std::optional<std::vector<std::uint8_t>> midi = std::exchange(request_, std::nullopt);
+    if (midi) ++bells_started_;
+    lock.unlock();
+    if (midi) {
+      Ring(*midi);
+    } else if (synth_ != nullptr && synth_->Check() == Synth::State::kLost) {
+      ReportSilence("The audio output went away: the bell is silent until it comes back.");
+    }
+    lock.lock();
+  }
+  lock.unlock();
+  synth_.reset();
 }
 
 void BellPlayer::MarkReady(bool audible) {
@@ -228,28 +335,6 @@ void BellPlayer::MarkReady(bool audible) {
     audible_ = audible;
   }
   ready_changed_.notify_all();
-}
-
-void BellPlayer::WaitForBells(Synth* synth, bool audible) {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    auto woken = [this] { return quit_ || request_.has_value(); };
-    if (synth != nullptr && synth->Sounding()) {
-      wake_.wait_for(lock, kPollPeriod, woken);
-    } else {
-      wake_.wait(lock, woken);
-    }
-    if (quit_) return;
-    std::optional<std::vector<std::uint8_t>> midi = std::exchange(request_, std::nullopt);
-    if (midi) ++bells_started_;
-    lock.unlock();
-    if (synth != nullptr && midi && audible) {
-      synth->Start(*midi);
-    } else if (synth != nullptr) {
-      synth->ReleaseWhenDone();
-    }
-    lock.lock();
-  }
 }
 
 }  // namespace magicshop::media

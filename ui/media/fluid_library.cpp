@@ -19,18 +19,20 @@ bool ResolveAll(void* handle, FluidLibrary& f, std::string& missing) {
   Resolve(handle, "delete_fluid_settings", f.delete_settings, missing);
   Resolve(handle, "fluid_settings_setstr", f.settings_setstr, missing);
   Resolve(handle, "fluid_settings_setint", f.settings_setint, missing);
+  Resolve(handle, "fluid_settings_setnum", f.settings_setnum, missing);
   Resolve(handle, "new_fluid_synth", f.new_synth, missing);
   Resolve(handle, "delete_fluid_synth", f.delete_synth, missing);
   Resolve(handle, "fluid_synth_sfload", f.synth_sfload, missing);
   Resolve(handle, "fluid_synth_system_reset", f.synth_system_reset, missing);
   Resolve(handle, "new_fluid_audio_driver", f.new_audio_driver, missing);
+  Resolve(handle, "new_fluid_audio_driver2", f.new_audio_driver2, missing);
+  Resolve(handle, "fluid_synth_process", f.synth_process, missing);
   Resolve(handle, "delete_fluid_audio_driver", f.delete_audio_driver, missing);
   Resolve(handle, "new_fluid_player", f.new_player, missing);
   Resolve(handle, "delete_fluid_player", f.delete_player, missing);
   Resolve(handle, "fluid_player_add_mem", f.player_add_mem, missing);
   Resolve(handle, "fluid_player_play", f.player_play, missing);
   Resolve(handle, "fluid_player_stop", f.player_stop, missing);
-  Resolve(handle, "fluid_player_get_status", f.player_get_status, missing);
   Resolve(handle, "fluid_set_log_function", f.set_log_function, missing);
   if (!missing.empty()) return false;
   // dlsym on the handle also searches the libraries FluidSynth itself loaded.

@@ -20,18 +20,20 @@ struct FluidLibrary {
   decltype(&::delete_fluid_settings) delete_settings;
   decltype(&::fluid_settings_setstr) settings_setstr;
   decltype(&::fluid_settings_setint) settings_setint;
+  decltype(&::fluid_settings_setnum) settings_setnum;
   decltype(&::new_fluid_synth) new_synth;
   decltype(&::delete_fluid_synth) delete_synth;
   decltype(&::fluid_synth_sfload) synth_sfload;
   decltype(&::fluid_synth_system_reset) synth_system_reset;
   decltype(&::new_fluid_audio_driver) new_audio_driver;
+  decltype(&::new_fluid_audio_driver2) new_audio_driver2;
+  decltype(&::fluid_synth_process) synth_process;
   decltype(&::delete_fluid_audio_driver) delete_audio_driver;
   decltype(&::new_fluid_player) new_player;
   decltype(&::delete_fluid_player) delete_player;
   decltype(&::fluid_player_add_mem) player_add_mem;
   decltype(&::fluid_player_play) player_play;
   decltype(&::fluid_player_stop) player_stop;
-  decltype(&::fluid_player_get_status) player_get_status;
   decltype(&::fluid_set_log_function) set_log_function;
   // Null when FluidSynth was built without ALSA.
   int (*set_alsa_error_handler)(AlsaErrorHandler);
