@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -14,7 +17,7 @@ namespace magicshop::bench {
 
 namespace {
 
-constexpr int kSettleMs = 3000;  // lets background loading (the SoundFont) finish
+constexpr int kSettleMs = 4000;  // lets background loading and a first bell finish
 
 double NowNs() {
   timespec ts{};
@@ -36,6 +39,46 @@ double PeakRssMb() {
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   }
   return -1;
+}
+
+// Voluntary context switches of each thread so far, by thread id: each is a
+// sleep, so their growth counts the wake-ups.
+struct ThreadSwitches {
+  std::map<std::string, std::pair<std::string, long>> by_tid;  // tid -> (name, switches)
+};
+
+ThreadSwitches ReadThreadSwitches() {
+  ThreadSwitches t;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    std::ifstream status(task.path() / "status");
+    std::string line, name;
+    long switches = 0;
+    while (std::getline(status, line)) {
+      if (line.rfind("Name:", 0) == 0) name = line.substr(line.find_first_not_of(" \t", 5));
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) switches = std::stol(line.substr(24));
+    }
+    t.by_tid[task.path().filename().string()] = {name, switches};
+  }
+  return t;
+}
+
+// "total name:count,name:count" of the wake-ups since `before`, busiest first.
+std::string WakeupsSince(const ThreadSwitches& before) {
+  const ThreadSwitches now = ReadThreadSwitches();
+  std::vector<std::pair<long, std::string>> threads;
+  long total = 0;
+  for (const auto& [tid, entry] : now.by_tid) {
+    auto it = before.by_tid.find(tid);
+    const long woke = entry.second - (it != before.by_tid.end() ? it->second.second : 0);
+    total += woke;
+    if (woke > 0) threads.emplace_back(woke, entry.first);
+  }
+  std::sort(threads.rbegin(), threads.rend());
+  std::string out = std::to_string(total) + " ";
+  for (const auto& [woke, name] : threads) out += name + ":" + std::to_string(woke) + ",";
+  if (!threads.empty()) out.pop_back();
+  return out;
 }
 
 class FirstFrame : public QObject {
@@ -62,14 +105,15 @@ class FirstFrame : public QObject {
     if (on_first_frame_) on_first_frame_();
     QTimer::singleShot(kSettleMs, this, [this] {
       cpu_start_ = CpuSeconds();
+      switches_start_ = ReadThreadSwitches();
       QTimer::singleShot(idle_seconds_ * 1000, this, [this] { Report(); });
     });
   }
 
   void Report() {
     const double cpu = CpuSeconds() - cpu_start_;
-    std::printf("%-8s first_frame_ms=%.1f peak_rss_mb=%.1f idle_cpu_percent=%.3f (%.3f s over %d s)\n", label_,
-                first_frame_ms_, PeakRssMb(), 100.0 * cpu / idle_seconds_, cpu, idle_seconds_);
+    std::printf("%-8s first_frame_ms=%.1f peak_rss_mb=%.1f idle_cpu_s=%.3f over %d s wakeups=%s\n", label_,
+                first_frame_ms_, PeakRssMb(), cpu, idle_seconds_, WakeupsSince(switches_start_).c_str());
     std::fflush(stdout);
     QApplication::quit();
   }
@@ -81,6 +125,7 @@ class FirstFrame : public QObject {
   bool seen_ = false;
   double first_frame_ms_ = 0;
   double cpu_start_ = 0;
+  ThreadSwitches switches_start_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Measures a window the way a player meets it: time from launch to the first
-// frame on screen, peak resident memory, and CPU used while idle. Prints one
-// line of figures and quits the application.
+// frame on screen, peak resident memory, CPU used while idle and the wake-ups
+// of each thread meanwhile. Prints one line of figures and quits the application.
 #include <QWidget>
 #include <functional>
 

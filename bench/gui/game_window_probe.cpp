@@ -1,10 +1,15 @@
-// The game as app/qt/main.cpp starts it, measured like the minimal window. Once
-// the first frame is shown it leaves the title, so the idle figure is the shop
-// with its heartbeat, customers and radio.
+// The game as app/qt/main.cpp starts it, measured like the minimal window.
+// MAGICSHOP_PROBE_SCENE=title keeps it on the title; otherwise it leaves the
+// title once the first frame is shown, so the idle figure is the shop with its
+// heartbeat, customers (and their bells) and radio. MAGICSHOP_PROBE_BELL=1
+// rings the bell once at the first frame, as an arrival does, so the peak
+// memory holds a bell played.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "bench/gui/frame_probe.h"
 #include "ui/qt/font_config_preload.h"
@@ -18,8 +23,12 @@ int main(int argc, char* argv[]) {
   magicshop::qt::GameWindow window(platform);
   platform.SetWindow(&window);
   const char* idle = std::getenv("MAGICSHOP_IDLE_SECONDS");
-  magicshop::bench::InstallFrameProbe(window, "game", idle ? std::atoi(idle) : 30, [&window] {
-    static_cast<QAbstractButton*>(window.WidgetOf("Button12"))->click();
+  const char* scene = std::getenv("MAGICSHOP_PROBE_SCENE");
+  const bool shop = scene == nullptr || std::strcmp(scene, "title") != 0;
+  const bool bell = std::getenv("MAGICSHOP_PROBE_BELL") != nullptr;
+  magicshop::bench::InstallFrameProbe(window, "game", idle ? std::atoi(idle) : 30, [&window, &platform, shop, bell] {
+    if (bell) platform.PlaySound((std::filesystem::current_path() / "midi" / "bell.mid").string());
+    if (shop) static_cast<QAbstractButton*>(window.WidgetOf("Button12"))->click();
   });
   window.show();
   QTimer::singleShot(250, &window, [&platform] { platform.PrepareSound(); });  // as main.cpp does

@@ -1,52 +1,103 @@
 #!/usr/bin/env bash
-# Prints the window's figures beside a bare Qt window's, in one run on one
-# display: time to the first frame, peak resident memory, idle CPU; then the
-# ShowPicture benchmark. Without a display it starts its own virtual one.
-# Usage: bench/gui/run.sh [build dir, default build] [runs, default 5] [idle runs, default 3]
+# Prints the window's figures beside a bare Qt window's, measured in the same
+# run on one display, each with its goal:
+#   time to the window mapped (one X connection listening for MapNotify);
+#   peak resident memory with the bell played through a sound server, and with
+#   no audio output at all;
+#   the bell's latency from Play to the first sound at the sink, over 20 bells;
+#   CPU time and wake-ups over a minute on the title and in the shop;
+# then the ShowPicture benchmark. The sound server is a PulseAudio server of its
+# own with a null sink in a private runtime folder; without a display it starts
+# a virtual one. Takes about seven minutes.
+# Usage: bench/gui/run.sh [build dir, default build] [launches, default 5]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+here=$(realpath bench/gui)
 build=$(realpath "${1:-build}")
 runs=${2:-5}
-idle_runs=${3:-3}
-idle=${MAGICSHOP_IDLE_SECONDS:-30}
+idle=${MAGICSHOP_IDLE_SECONDS:-60}
+memory_idle=5
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${MAGICSHOP_BENCH_INNER:-}" ]; then
-  MAGICSHOP_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs" "$idle_runs"
+  MAGICSHOP_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
 fi
+export QT_QPA_PLATFORM=xcb
 
-cmake --build "$build" -j2 --target magicshop_minimal_window magicshop_window_probe magicshop_show_picture_bench \
-  magicshop_assets >/dev/null
+cmake --build "$build" -j2 --target magicshop_minimal_window magicshop_window_probe magicshop_bell_latency \
+  magicshop_show_picture_bench magicshop_assets >/dev/null
+minimal=$build/bench/gui/magicshop_minimal_window
+game=$build/bench/gui/magicshop_window_probe
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$build/assets/img" "$build/assets/midi" "$work/"
-cd "$work"
-
-launch() {
-  MAGICSHOP_LAUNCH_NS=$(date +%s%N) MAGICSHOP_IDLE_SECONDS=$2 "$1" 2>/dev/null
+server_pid=""
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
 }
+trap cleanup EXIT
+mkdir -p "$work/play" "$work/sound" "$work/silent"
+chmod 700 "$work/sound" "$work/silent"
+cp -r "$build/assets/img" "$build/assets/midi" "$work/play/"
+echo "autospawn = no" >"$work/client.conf"
+cd "$work/play"
 
-echo "== time to first frame, median of $runs launches each (alternating)"
-for i in $(seq "$runs"); do
-  launch "$build/bench/gui/magicshop_minimal_window" 0 | sed -n 's/.*first_frame_ms=\([0-9.]*\).*/\1/p' >>minimal.ms
-  launch "$build/bench/gui/magicshop_window_probe" 0 | sed -n 's/.*first_frame_ms=\([0-9.]*\).*/\1/p' >>game.ms
-done
-median() { sort -n "$1" | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-m=$(median minimal.ms)
-g=$(median game.ms)
-echo "minimal  first_frame_ms=$m"
-echo "game     first_frame_ms=$g  ratio=$(awk -v g="$g" -v m="$m" 'BEGIN {printf "%.2f", g / m}') (goal <= 1.25)"
+# The server the game's bell plays into; "silent" is a runtime folder where
+# nothing answers: a machine without audio output.
+in_runtime() { local folder=$1; shift; env XDG_RUNTIME_DIR="$work/$folder" HOME="$work/$folder" PULSE_CLIENTCONFIG="$work/client.conf" "$@"; }
+with_sound() { in_runtime sound "$@"; }
+with_sound pulseaudio --daemonize=no --exit-idle-time=-1 -n --log-level=error \
+  --load="module-null-sink sink_name=test" --load="module-native-protocol-unix" &
+server_pid=$!
+for _ in $(seq 100); do with_sound pactl info >/dev/null 2>&1 && break; sleep 0.05; done
 
-echo "== peak memory and idle CPU over ${idle} s, median of $idle_runs runs each (after a 3 s settle; the game in the shop)"
-for i in $(seq "$idle_runs"); do
-  launch "$build/bench/gui/magicshop_minimal_window" "$idle" | tee -a minimal.txt
-  launch "$build/bench/gui/magicshop_window_probe" "$idle" | tee -a game.txt
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
+
+echo "== time to the window mapped, median of $runs launches each (alternating)"
+for _ in $(seq "$runs"); do
+  with_sound "$here/wait_mapped.py" "$minimal" | field mapped_ms >>"$work/minimal.mapped"
+  with_sound "$here/wait_mapped.py" "$game" | field mapped_ms >>"$work/game.mapped"
 done
-field() { sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" >"$1.$2"; median "$1.$2"; }
-for who in minimal game; do
-  echo "$who  median peak_rss_mb=$(field $who.txt peak_rss_mb) idle_cpu_percent=$(field $who.txt idle_cpu_percent)"
-done
-echo "peak memory difference: $(awk -v g="$(median game.txt.peak_rss_mb)" -v m="$(median minimal.txt.peak_rss_mb)" 'BEGIN {printf "%.1f", g - m}') MB (goal <= 25)"
+m=$(median <"$work/minimal.mapped")
+g=$(median <"$work/game.mapped")
+echo "minimal  mapped_ms=$m"
+echo "game     mapped_ms=$g  ratio=$(ratio "$g" "$m") (goal <= 1.25)"
+
+# One line of the frame probe (first frame, peak memory, idle CPU, wake-ups)
+# from a program started in runtime folder $1 with the settings that follow.
+probe() { local folder=$1; shift; in_runtime "$folder" MAGICSHOP_LAUNCH_NS="$(date +%s%N)" "$@" 2>/dev/null | tail -1; }
+
+echo "== peak resident memory (VmHWM) after ${memory_idle} s in the shop"
+bare=$(probe sound MAGICSHOP_IDLE_SECONDS=$memory_idle "$minimal")
+belled=$(probe sound MAGICSHOP_IDLE_SECONDS=$memory_idle MAGICSHOP_PROBE_BELL=1 "$game")
+silent=$(probe silent MAGICSHOP_IDLE_SECONDS=$memory_idle MAGICSHOP_PROBE_BELL=1 "$game")
+bm=$(field peak_rss_mb <<<"$bare")
+gm=$(field peak_rss_mb <<<"$belled")
+sm=$(field peak_rss_mb <<<"$silent")
+echo "minimal                          peak_rss_mb=$bm"
+echo "game, bell through the server    peak_rss_mb=$gm  +$(awk -v g="$gm" -v m="$bm" 'BEGIN {printf "%.1f", g - m}') MB (goal <= +10)"
+echo "game, no audio output            peak_rss_mb=$sm  +$(awk -v g="$sm" -v m="$bm" 'BEGIN {printf "%.1f", g - m}') MB (FluidSynth not loaded)"
+
+echo "== the bell's latency from Play to the first sound at the sink, 20 bells (goal <= 30 ms)"
+"$build/bench/gui/magicshop_bell_latency" "$work/play" 20 | tail -1
+
+echo "== CPU time and wake-ups over ${idle} s (after a 4 s settle)"
+title_bare=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle "$minimal")
+title_game=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle MAGICSHOP_PROBE_SCENE=title "$game")
+shop_bare=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle MAGICSHOP_MINIMAL_LABEL=1 "$minimal")
+shop_game=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle "$game")
+wakeups() { sed -n 's/.*wakeups=//p'; }
+show() {  # label, bare line, game line, goal
+  local b g
+  b=$(field idle_cpu_s <<<"$2")
+  g=$(field idle_cpu_s <<<"$3")
+  echo "$1: minimal cpu_s=$b  game cpu_s=$g  ratio=$(ratio "$g" "$b") (goal <= $4)"
+  echo "    minimal wake-ups: $(wakeups <<<"$2")"
+  echo "    game wake-ups:    $(wakeups <<<"$3")"
+}
+show "title (bare window, idle timer)        " "$title_bare" "$title_game" 1.2
+show "shop  (bare window, timer sets a label)" "$shop_bare" "$shop_game" 1.5
 
 echo "== ShowPicture of a 200 x 200 JPEG (goal under 1 ms)"
 "$build/bench/gui/magicshop_show_picture_bench" --benchmark_min_time=0.5

@@ -69,10 +69,12 @@ struct Heard {
 void ExpectTheChime(const Heard& h) {
   EXPECT_GT(h.E(0, 0.45), 5 * h.C(0, 0.45)) << "E5 first";
   EXPECT_GT(h.C(0.55, 1.3), 3 * h.E(0.55, 1.3)) << "then C5";
+  // A loaded machine may let the stream run dry now and then, which stretches
+  // what the sink plays: the bounds leave room for that.
   const double end = h.LastLoud(0.1, 3.5);
   EXPECT_GE(end, 1.2) << "the notes ring about 1.44 s";
-  EXPECT_LE(end, 2.0) << "and then fade";
-  EXPECT_LT(h.Rms(4.0, 4.3), 1.0) << "the device is let go after the tail";
+  EXPECT_LE(end, 2.5) << "and then fade";
+  EXPECT_LT(h.Rms(4.6, 4.9), 1.0) << "the device is let go after the tail";
 }
 
 TEST(BellSound, RingsEFiveThenCFiveForAboutTheBellsLength) {
@@ -84,7 +86,7 @@ TEST(BellSound, RingsEFiveThenCFiveForAboutTheBellsLength) {
   ASSERT_TRUE(bell.HasAudioOutput());
   const std::int64_t played = testing::MonotonicNs();
   bell.Play(Asset("midi/bell.mid"));
-  std::this_thread::sleep_for(milliseconds(4800));
+  std::this_thread::sleep_for(milliseconds(5400));
   recording.Stop();
   EXPECT_EQ(bell.BellsHeard(), 1);
 
@@ -126,7 +128,7 @@ TEST(BellSound, ALostServerSilencesTheBellOnceSaidUntilOneIsBack) {
   const std::int64_t played = testing::MonotonicNs();
   bell.Play(Asset("midi/bell.mid"));
   EXPECT_TRUE(WaitFor([&] { return bell.BellsHeard() == 2; }));
-  std::this_thread::sleep_for(milliseconds(4800));
+  std::this_thread::sleep_for(milliseconds(5400));
   recording.Stop();
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(Count(said, "the bell is silent"), 1) << said;

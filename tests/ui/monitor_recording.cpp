@@ -69,8 +69,7 @@ void MonitorRecording::Read(int fd) {
       has_odd = true;
     }
     short_reads_ = n <= 2 * kRecordRate / 50 ? short_reads_ + 1 : 0;
-    const std::int64_t span_ns = std::int64_t(samples_.size()) * 1000000000 / kRecordRate;
-    first_sample_ns_ = std::min(first_sample_ns_, now - span_ns);
+    reads_.emplace_back(samples_.size(), now);
   }
   close(fd);
 }
@@ -93,13 +92,19 @@ std::vector<std::int16_t> MonitorRecording::Samples() {
 
 std::int64_t MonitorRecording::SampleTimeNs(std::size_t index) {
   std::lock_guard lock(mutex_);
-  return first_sample_ns_ + std::int64_t(index) * 1000000000 / kRecordRate;
+  auto read = std::upper_bound(reads_.begin(), reads_.end(), index,
+                               [](std::size_t i, const auto& r) { return i < r.first; });
+  return read != reads_.end() ? read->second : INT64_MAX;
 }
 
 std::size_t MonitorRecording::IndexAt(std::int64_t ns) {
   std::lock_guard lock(mutex_);
-  if (ns <= first_sample_ns_) return 0;
-  return std::size_t((ns - first_sample_ns_) * kRecordRate / 1000000000);
+  std::size_t delivered = 0;
+  for (const auto& [samples, at] : reads_) {
+    if (at > ns) break;
+    delivered = samples;
+  }
+  return delivered;
 }
 
 double TonePower(const std::vector<std::int16_t>& s, std::size_t begin, std::size_t end, double hz) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,11 +34,13 @@ class MonitorRecording {
   // Ends the recording; the samples so far stay.
   void Stop();
   std::vector<std::int16_t> Samples();
-  // The monotonic time at which sample `index` reached the monitor. Each read
-  // from parec bounds it: a sample cannot arrive after the read that returns
-  // it, so the earliest such bound over the whole recording fixes the clock.
+  // The monotonic time at which sample `index` had reached us: when the read
+  // that returned it ended. The sink hands the monitor what it takes from the
+  // streams, parec passes it on in 5 ms fragments, so this is when the sink
+  // took the sample, plus at most a fragment and a pipe's delay.
   std::int64_t SampleTimeNs(std::size_t index);
-  // Index of the sample at monotonic time `ns` (0 before the recording).
+  // How many samples had reached us by monotonic time `ns`: a sound started at
+  // `ns` lies at this index or later.
   std::size_t IndexAt(std::int64_t ns);
 
  private:
@@ -47,7 +50,7 @@ class MonitorRecording {
   std::thread reader_;
   std::mutex mutex_;
   std::vector<std::int16_t> samples_;
-  std::int64_t first_sample_ns_ = INT64_MAX;  // time of sample 0
+  std::vector<std::pair<std::size_t, std::int64_t>> reads_;  // samples so far, time, after each read
   int short_reads_ = 0;  // reads of at most 20 ms of sound since the last long one
 };
 
