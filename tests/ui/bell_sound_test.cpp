@@ -63,18 +63,40 @@ struct Heard {
   }
 };
 
+// What the sink played from `onset` on, without the runs of exact silence a
+// starved stream leaves (on a loaded machine the sink plays zeros where the
+// bell's next samples were late, then the samples): the bell in its own time.
+// The ringing bell is never exactly zero for this long.
+std::vector<std::int16_t> WithoutDropouts(const std::vector<std::int16_t>& s, std::size_t onset) {
+  constexpr std::size_t kDropout = 64;
+  std::vector<std::int16_t> bell;
+  std::size_t zeros = 0;
+  for (std::size_t i = onset; i < s.size(); ++i) {
+    if (s[i] == 0) {
+      ++zeros;
+      continue;
+    }
+    if (zeros > 0 && zeros < kDropout) bell.insert(bell.end(), zeros, 0);
+    zeros = 0;
+    bell.push_back(s[i]);
+  }
+  return bell;
+}
+
 // The chime the generator wrote, through the bell's own SoundFont: E5 alone,
-// then C5 half a second later over E5's fading ring, 1.44 s of notes, a tail,
-// then silence once the device is let go.
-void ExpectTheChime(const Heard& h) {
+// then C5 half a second later over E5's fading ring, 1.44 s of notes, then the
+// ring for two seconds until the device is let go.
+void ExpectTheChime(const std::vector<std::int16_t>& recorded, std::size_t onset) {
+  const std::vector<std::int16_t> bell = WithoutDropouts(recorded, onset);
+  const Heard h{bell, 0};
   EXPECT_GT(h.E(0, 0.45), 5 * h.C(0, 0.45)) << "E5 first";
   EXPECT_GT(h.C(0.55, 1.3), 3 * h.E(0.55, 1.3)) << "then C5";
-  // A loaded machine may let the stream run dry now and then, which stretches
-  // what the sink plays: the bounds leave room for that.
   const double end = h.LastLoud(0.1, 3.5);
   EXPECT_GE(end, 1.2) << "the notes ring about 1.44 s";
-  EXPECT_LE(end, 2.5) << "and then fade";
-  EXPECT_LT(h.Rms(4.6, 4.9), 1.0) << "the device is let go after the tail";
+  EXPECT_LE(end, 2.0) << "and then fade";
+  const double sounded = double(bell.size()) / testing::kRecordRate;
+  EXPECT_GE(sounded, 3.0) << "the ring is kept two seconds";
+  EXPECT_LE(sounded, 4.0) << "and then the device is let go";
 }
 
 TEST(BellSound, RingsEFiveThenCFiveForAboutTheBellsLength) {
@@ -93,7 +115,7 @@ TEST(BellSound, RingsEFiveThenCFiveForAboutTheBellsLength) {
   const std::vector<std::int16_t> s = recording.Samples();
   const std::size_t onset = testing::FirstLoud(s, recording.IndexAt(played), kLoud);
   ASSERT_LT(onset, s.size()) << "the sink played nothing loud";
-  ExpectTheChime({s, onset});
+  ExpectTheChime(s, onset);
 }
 
 int Count(const std::string& text, const std::string& what) {
@@ -136,7 +158,7 @@ TEST(BellSound, ALostServerSilencesTheBellOnceSaidUntilOneIsBack) {
   const std::vector<std::int16_t> s = recording.Samples();
   const std::size_t onset = testing::FirstLoud(s, recording.IndexAt(played), kLoud);
   ASSERT_LT(onset, s.size()) << "the returned server played nothing loud";
-  ExpectTheChime({s, onset});
+  ExpectTheChime(s, onset);
 }
 
 bool FluidSynthLoaded() {
