@@ -1,14 +1,19 @@
 #include "ui/view/error_boxes.h"
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <utility>
 
 namespace magicshop::view {
 
 namespace {
 
-void WriteToStandardError(std::string_view line) { std::cerr << line << '\n' << std::flush; }
+// C stdio rather than iostreams: the web page's program would carry all of
+// iostreams' locale machinery for this one line.
+void WriteToStandardError(std::string_view line) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  std::fflush(stderr);
+}
 
 // One line each, whatever the message holds.
 std::string OneLine(std::string_view message) {
