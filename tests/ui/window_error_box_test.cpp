@@ -54,7 +54,7 @@ class ErrorBoxTest : public GameWindowTest {
   }
 };
 
-TEST_F(ErrorBoxTest, TheBoxIsWindowModalInJapaneseAndDoesNotBlock) {
+TEST_F(ErrorBoxTest, TheBoxIsWindowModalUnderTheWindowsCaptionWithOneButton) {
   OpenShopWithoutCustomerPictures();
   ASSERT_GT(TicksToFirstFailure(200), 0);
   QMessageBox* box = window.ErrorBox();
