@@ -57,6 +57,8 @@ int main(int argc, char* argv[]) {
 
   const magicshop::qt::FontConfigPreload fonts;  // while the application starts
   QApplication app(argc, argv);
+  // The desktop finds the menu entry and icon by this name (Wayland's app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral(MAGICSHOP_APP_ID));
   try {
     const auto lock = magicshop::qt::EnterPlayFolder(options.dir);
     if (!lock) return 1;
