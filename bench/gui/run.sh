@@ -45,7 +45,9 @@ cd "$work/play"
 # nothing answers: a machine without audio output.
 in_runtime() { local folder=$1; shift; env XDG_RUNTIME_DIR="$work/$folder" HOME="$work/$folder" PULSE_CLIENTCONFIG="$work/client.conf" "$@"; }
 with_sound() { in_runtime sound "$@"; }
-with_sound pulseaudio --daemonize=no --exit-idle-time=-1 -n --log-level=error \
+# Started by env itself (not through a shell function), so $! is the server.
+env XDG_RUNTIME_DIR="$work/sound" HOME="$work/sound" PULSE_CLIENTCONFIG="$work/client.conf" \
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --log-level=error \
   --load="module-null-sink sink_name=test" --load="module-native-protocol-unix" &
 server_pid=$!
 for _ in $(seq 100); do with_sound pactl info >/dev/null 2>&1 && break; sleep 0.05; done
