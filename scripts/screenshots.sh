@@ -28,16 +28,14 @@ fi
 binary=$1
 work=$2
 docs=$3
+support=$(cd "$(dirname "$0")/../tests/support" && pwd)
 cd "$work"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-caption="ルピナート(フリー版)"
+shots=$work
 game=""
-window=""
-left=0
-top=0
 
 stop_game() {
   if [ -n "$game" ]; then
@@ -55,84 +53,13 @@ fail() {
   exit 1
 }
 
-# A window whose name is exactly $1, or nothing.
-window_named() {
-  local id pattern
-  pattern=$(sed 's/[][(){}.*+?^$|\\]/\\&/g' <<<"$1")
-  for id in $(xdotool search --name "$pattern" 2>/dev/null || true); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-      echo "$id"
-      return
-    fi
-  done
-}
+# shellcheck source=../tests/support/game_window.sh
+source "$support/game_window.sh"
 
 start_game() {
   "$binary" >"$work/game.log" 2>&1 &
   game=$!
-  window=""
-  for _ in $(seq 100); do
-    window=$(window_named "$caption")
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window captioned $caption"
-  local info
-  info=$(xwininfo -id "$window")
-  left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  sleep 1
-}
-
-# Clicks at a point of the window's client area. (No --sync: it waits for a
-# motion that never comes when the pointer is already there.)
-click() {
-  xdotool mousemove $((left + $1)) $((top + $2)) click 1
-}
-
-# The colours of the screen at points of the client area ("x y" pairs), one
-# hex value per line, from a single capture.
-pixels() {
-  import -window root "$work/screen.png"
-  local x y
-  while [ $# -gt 0 ]; do
-    x=$1 y=$2
-    shift 2
-    convert "$work/screen.png" -crop "1x1+$((left + x))+$((top + y))" -depth 8 -format '%[hex:p{0,0}]\n' info: | tr A-F a-f
-  done
-}
-pixel() { pixels "$1" "$2"; }
-
-# Looks up to $1 times, a tenth of a second apart, until the pixel at $2,$3 is
-# $4 (or, with $5 = not, is anything else).
-wait_pixel() {
-  local tries=$1 x=$2 y=$3 want=$4 mode=${5:-is} got
-  for _ in $(seq "$tries"); do
-    got=$(pixel "$x" "$y")
-    if [ "$mode" = is ] && [ "$got" = "$want" ]; then return 0; fi
-    if [ "$mode" = not ] && [ "$got" != "$want" ]; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Answers "はい" (the default button, so Return) to the question box captioned
-# $1; fails when none comes.
-answer_yes() {
-  local box=""
-  for _ in $(seq 50); do
-    box=$(window_named "$1")
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
-  [ -n "$box" ] || return 1
-  sleep 0.3
-  xdotool windowfocus --sync "$box" key --clearmodifiers Return
-  for _ in $(seq 50); do
-    [ -z "$(window_named "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "the question box $1 did not close"
+  await_game_window "$game"
 }
 
 # The window alone, as a PNG in docs/.
@@ -230,8 +157,7 @@ done
 # in the message line below the picture.
 customer=""
 for _ in $(seq 240); do
-  import -window "$window" "$work/shop.png"
-  if [ "$(convert "$work/shop.png" -crop 330x18+8+294 -format '%[fx:maxima>0.5]' info:)" = 1 ]; then
+  if customer_at_counter; then
     customer=yes
     break
   fi

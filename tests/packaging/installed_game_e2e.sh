@@ -27,6 +27,7 @@ if [ -z "${MAGICSHOP_E2E_INNER:-}" ]; then
   exit "$status"
 fi
 
+support=$(cd "$(dirname "$0")/../support" && pwd)
 scratch=$1
 program=$2
 home=$scratch/home
@@ -37,11 +38,8 @@ export QT_QPA_PLATFORM=xcb
 # Qt's own button texts in English; the answers below are the Return key.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-caption="ルピナート(フリー版)"
+shots=$scratch
 game=""
-window=""
-left=0
-top=0
 
 stop_game() {
   if [ -n "$game" ]; then
@@ -58,73 +56,21 @@ fail() {
   exit 1
 }
 
-# A window whose name is exactly $1, or nothing.
-window_named() {
-  local id pattern
-  pattern=$(sed 's/[][(){}.*+?^$|\\]/\\&/g' <<<"$1")
-  for id in $(xdotool search --name "$pattern" 2>/dev/null || true); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-      echo "$id"
-      return
-    fi
-  done
-}
+# shellcheck source=../support/game_window.sh
+source "$support/game_window.sh"
 
 # Started from / as the menu would, with nothing but HOME to say where to play.
 start_game() {
   (cd / && exec env -u XDG_DATA_HOME HOME="$home" "$program") >"$scratch/game.log" 2>&1 &
   game=$!
-  window=""
-  for _ in $(seq 150); do
-    window=$(window_named "$caption")
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended at start"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window captioned $caption"
-  local info
-  info=$(xwininfo -id "$window")
-  left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  sleep 1
-}
-
-click() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; }
-
-pixel() {
-  import -window root "$scratch/screen.png"
-  convert "$scratch/screen.png" -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 -format '%[hex:p{0,0}]' info: | tr A-F a-f
-}
-
-# Up to $1 tenths of a second until the pixel at $2,$3 is $4.
-wait_pixel() {
-  for _ in $(seq "$1"); do
-    [ "$(pixel "$2" "$3")" = "$4" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  await_game_window "$game"
 }
 
 # The game's windows that show: the main window alone unless a box is open.
 visible_windows() { xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l; }
 
-# Answers the question box captioned $1 with Return (its default, Yes).
-answer() {
-  local box=""
-  for _ in $(seq 50); do
-    box=$(window_named "$1")
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "no question box $1"
-  sleep 0.3
-  xdotool windowfocus --sync "$box" key --clearmodifiers Return
-  for _ in $(seq 50); do
-    [ -z "$(window_named "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "the question box $1 did not close"
-}
+# Answers the question box captioned $1 with its default, "はい".
+answer() { answer_yes "$1" || fail "no question box $1"; }
 
 # Saves and waits for the file to be written anew; prints its bytes in hex.
 save_game() {
@@ -168,8 +114,7 @@ done
 # bell have loaded; a file that failed would have stopped the tick before it.
 customer=""
 for _ in $(seq 180); do
-  import -window "$window" "$scratch/shop.png"
-  if [ "$(convert "$scratch/shop.png" -crop 330x18+8+294 -format '%[fx:maxima>0.5]' info:)" = 1 ]; then
+  if customer_at_counter; then
     customer=yes
     break
   fi
