@@ -3,23 +3,41 @@
 // title once the first frame is shown, so the idle figure is the shop with its
 // heartbeat, customers (and their bells) and radio. MAGICSHOP_PROBE_BELL=1
 // rings the bell once at the first frame, as an arrival does, so the peak
-// memory holds a bell played.
+// memory holds a bell played. The line counts the bells (customers' arrivals)
+// of the idle time.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "bench/gui/frame_probe.h"
 #include "ui/qt/font_config_preload.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
+namespace {
+
+class CountingPlatform : public magicshop::qt::QtPlatform {
+ public:
+  void PlaySound(const std::string& path) override {
+    ++bells_;
+    QtPlatform::PlaySound(path);
+  }
+  int Bells() const { return bells_; }
+
+ private:
+  int bells_ = 0;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   const magicshop::qt::FontConfigPreload fonts;  // as main.cpp does
   QApplication app(argc, argv);
-  magicshop::qt::QtPlatform platform;
+  CountingPlatform platform;
   magicshop::qt::GameWindow window(platform);
   platform.SetWindow(&window);
   const char* idle = std::getenv("MAGICSHOP_IDLE_SECONDS");
@@ -29,7 +47,7 @@ int main(int argc, char* argv[]) {
   magicshop::bench::InstallFrameProbe(window, "game", idle ? std::atoi(idle) : 30, [&window, &platform, shop, bell] {
     if (bell) platform.PlaySound((std::filesystem::current_path() / "midi" / "bell.mid").string());
     if (shop) static_cast<QAbstractButton*>(window.WidgetOf("Button12"))->click();
-  });
+  }, [&platform] { return platform.Bells(); });
   window.show();
   QTimer::singleShot(250, &window, [&platform] { platform.PrepareSound(); });  // as main.cpp does
   return QApplication::exec();
