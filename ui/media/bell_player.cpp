@@ -32,10 +32,12 @@ constexpr auto kPollPeriod = std::chrono::milliseconds(200);
 constexpr auto kStalled = std::chrono::milliseconds(400);
 constexpr auto kStalledForGood = std::chrono::seconds(5);
 
-// Frames per write to the device: 5.8 ms at 44.1 kHz, short enough for the
-// bell to follow the customer at once, long enough to wake the audio thread
-// seldom while it sounds.
-constexpr int kPeriodFrames = 256;
+// Frames per write to the device: 23 ms at 44.1 kHz. The first sound still
+// comes within a few milliseconds (the server starts once this much is written,
+// and it renders far faster than real time), while each period wakes the audio
+// thread, libpulse's own thread and the server: at 256 frames those wake-ups
+// cost about 0.6 s of CPU per bell, at 1024 about 0.16 s.
+constexpr int kPeriodFrames = 1024;
 constexpr int kVoices = 8;  // a two-note chime; a restart silences the first bell
 // A General MIDI set holds hundreds of samples: load only those played. The
 // bell's own SoundFont is small enough to load whole, off the audio thread.
