@@ -5,7 +5,9 @@
 #   peak resident memory with the bell played through a sound server, and with
 #   no audio output at all;
 #   the bell's latency from Play to the first sound at the sink, over 20 bells;
-#   CPU time and wake-ups over a minute on the title and in the shop;
+#   CPU time and wake-ups over a minute on the title and in the shop, each by
+#   thread ("exited": threads that ended within the minute, such as a bell's
+#   audio threads), with the bells rung meanwhile;
 # then the ShowPicture benchmark. The sound server is a PulseAudio server of its
 # own with a null sink in a private runtime folder; without a display it starts
 # a virtual one. Takes about seven minutes.
@@ -90,11 +92,14 @@ title_game=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle MAGICSHOP_PROBE_SCENE=titl
 shop_bare=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle MAGICSHOP_MINIMAL_LABEL=1 "$minimal")
 shop_game=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle "$game")
 wakeups() { sed -n 's/.*wakeups=//p'; }
+by_thread() { sed -n 's/.*cpu_s_by_thread=\(.*\) wakeups=.*/\1/p'; }
 show() {  # label, bare line, game line, goal
   local b g
   b=$(field idle_cpu_s <<<"$2")
   g=$(field idle_cpu_s <<<"$3")
   echo "$1: minimal cpu_s=$b  game cpu_s=$g  ratio=$(ratio "$g" "$b") (goal <= $4)"
+  echo "    minimal cpu_s by thread: $(by_thread <<<"$2")"
+  echo "    game cpu_s by thread:    $(by_thread <<<"$3")  bells=$(field bells <<<"$3")"
   echo "    minimal wake-ups: $(wakeups <<<"$2")"
   echo "    game wake-ups:    $(wakeups <<<"$3")"
 }
