@@ -198,7 +198,16 @@ def main():
             if sold:
                 wait_for('the takings', lambda: game.money() > money)
             else:
-                wait_for('the visit to end', lambda: not game.text('Label3'), timeout=60)
+                # One who cannot be served (more pieces than the shelf holds,
+                # an item it lacks) would wait 75 s to walk out: refuse them,
+                # again if they plead.
+                for _ in range(10):
+                    if not game.text('Label3'):
+                        break
+                    if game.shown('Button3'):
+                        game.click('Button3')
+                    time.sleep(0.3)
+                wait_for('the visit to end', lambda: not game.text('Label3'), timeout=90)
         if not sold:
             fail('no sale within two minutes')
 
