@@ -2,7 +2,8 @@
 // platform that loads nothing and records nothing.
 #include <benchmark/benchmark.h>
 
-#include "ui/form1.h"
+#include "game/form/form1.h"
+#include "game/save/file_slot.h"
 
 namespace magicshop {
 namespace {
@@ -20,6 +21,8 @@ class QuietPlatform : public Platform {
   void PlaySound(const std::string&) override {}
   void ShowError(const std::string&) override {}
   void CloseWindow() override {}
+  SaveSlot& Slot() override { return slot; }
+  FileSaveSlot slot;
 
   std::int64_t now = 1700000000;
 };

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/random.h"
-#include "ui/form1.h"
+#include "game/core/random.h"
+#include "game/form/form1.h"
+#include "game/save/file_slot.h"
 
 namespace magicshop {
 namespace {
@@ -20,6 +21,8 @@ class QuietPlatform : public Platform {
   void PlaySound(const std::string&) override {}
   void ShowError(const std::string&) override {}
   void CloseWindow() override {}
+  SaveSlot& Slot() override { return slot; }
+  FileSaveSlot slot;
   std::int64_t now = 1700000000;
 };
 

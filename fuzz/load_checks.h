@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "save/save_format.h"
-#include "save/saved_game.h"
-#include "ui/form1.h"
+#include "game/save/save_format.h"
+#include "game/save/saved_game.h"
+#include "game/form/form1.h"
 
 namespace magicshop {
 

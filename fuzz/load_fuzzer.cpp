@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fuzz/load_checks.h"
-#include "ui/form1.h"
-#include "ui/platform.h"
+#include "game/form/form1.h"
+#include "game/form/platform.h"
 
 namespace {
 

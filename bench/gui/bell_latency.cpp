@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/ui/monitor_recording.h"
-#include "tests/ui/sound_server.h"
-#include "ui/media/bell_player.h"
+#include "tests/media/bell/monitor_recording.h"
+#include "tests/media/bell/sound_server.h"
+#include "media/bell/bell_player.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "bench/gui/frame_probe.h"
-#include "ui/qt/font_config_preload.h"
-#include "ui/qt/game_window.h"
-#include "ui/qt/qt_platform.h"
+#include "frontends/qt/window/font_config_preload.h"
+#include "frontends/qt/window/game_window.h"
+#include "frontends/qt/window/qt_platform.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "tests/ui/jpeg_fixtures.h"
-#include "ui/qt/game_window.h"
-#include "ui/qt/qt_platform.h"
+#include "tests/media/jpeg_fixtures.h"
+#include "frontends/qt/window/game_window.h"
+#include "frontends/qt/window/qt_platform.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/random.h"
+#include "game/core/random.h"
 
 namespace magicshop::testing {
 

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform.h"
+#include "game/form/platform.h"
+#include "game/save/file_slot.h"
 
 namespace magicshop::testing {
 
@@ -27,6 +28,8 @@ class FakePlatform : public Platform {
   void PlaySound(const std::string& path) override;
   void ShowError(const std::string& message) override { errors.push_back(message); }
   void CloseWindow() override { ++close_requests; }
+  // The slot is the real file "data.dat" in the current directory.
+  SaveSlot& Slot() override { return slot; }
 
   // Answers for the next questions, in order; with none queued the answer is
   // `default_answer`. `while_asking` runs inside the question, as ticks would.
@@ -44,6 +47,7 @@ class FakePlatform : public Platform {
   std::vector<std::string> failed_loads;  // pictures and sounds that threw
   std::vector<std::string> errors;
   int close_requests = 0;
+  FileSaveSlot slot;
 };
 
 }  // namespace magicshop::testing

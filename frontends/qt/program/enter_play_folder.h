@@ -1,0 +1,17 @@
+#pragma once
+// Chooses and prepares the folder the game plays in, takes its lock and makes
+// it the current directory, before the window exists: the rules read img/,
+// midi/ and data.dat relative to the current directory at start.
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "frontends/qt/desktop/folder_lock.h"
+
+namespace magicshop::qt {
+
+// The lock to hold while the game runs, or nullptr when the game cannot play
+// (the player has been told why in a box).
+std::unique_ptr<desktop::FolderLock> EnterPlayFolder(const std::optional<QString>& dir);
+
+}  // namespace magicshop::qt

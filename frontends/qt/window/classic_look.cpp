@@ -1,0 +1,67 @@
+#include "frontends/qt/window/classic_look.h"
+
+#include <QStringList>
+
+#include "view/colors.h"
+#include "view/fonts.h"
+
+namespace magicshop::qt {
+
+QColor ToQColor(std::uint32_t rgb) {
+  return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+}
+
+QFont FontOf(const Look& look) {
+  const view::FontSpec spec = view::ResolveFont(look);
+  QStringList families;
+  for (std::string_view family : spec.families) {
+    families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+  }
+  families << QStringLiteral("Sans Serif");
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(spec.pixelHeight);
+  font.setBold(spec.bold);
+  return font;
+}
+
+void SetCaptionColor(QPalette& palette, QPalette::ColorRole role, std::uint32_t rgb) {
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, role, ToQColor(rgb));
+}
+
+QPalette ClassicPalette() {
+  const view::SystemScheme& scheme = view::ClassicScheme();
+  const struct {
+    QPalette::ColorRole role;
+    std::uint32_t rgb;
+  } roles[] = {
+      {QPalette::Window, scheme.buttonFace},
+      {QPalette::WindowText, scheme.windowText},
+      {QPalette::Base, scheme.windowBackground},
+      {QPalette::AlternateBase, scheme.windowBackground},
+      {QPalette::Text, scheme.windowText},
+      {QPalette::PlaceholderText, scheme.grayText},
+      {QPalette::Button, scheme.buttonFace},
+      {QPalette::ButtonText, scheme.buttonText},
+      {QPalette::BrightText, scheme.buttonHighlight},
+      {QPalette::Light, scheme.buttonHighlight},
+      {QPalette::Midlight, scheme.buttonFace},
+      {QPalette::Mid, scheme.buttonShadow},
+      {QPalette::Dark, scheme.buttonShadow},
+      {QPalette::Shadow, scheme.darkShadow},
+      {QPalette::Highlight, scheme.highlight},
+      {QPalette::HighlightedText, scheme.highlightText},
+      {QPalette::ToolTipBase, scheme.tooltipBackground},
+      {QPalette::ToolTipText, scheme.windowText},
+      {QPalette::Link, scheme.highlight},
+      {QPalette::LinkVisited, scheme.highlight},
+  };
+  QPalette palette;
+  for (const auto& entry : roles) palette.setColor(entry.role, ToQColor(entry.rgb));
+  for (QPalette::ColorRole caption : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    palette.setColor(QPalette::Disabled, caption, ToQColor(scheme.grayText));
+  }
+  return palette;
+}
+
+}  // namespace magicshop::qt

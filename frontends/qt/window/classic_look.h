@@ -1,0 +1,28 @@
+#pragma once
+// The view layer's fonts and classic colours as Qt fonts and palettes. Every
+// widget of the window gets its colours from here, never from the desktop's
+// theme, so a dark or accented desktop changes nothing.
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <cstdint>
+
+#include "game/form/controls.h"
+
+namespace magicshop::qt {
+
+QColor ToQColor(std::uint32_t rgb);
+
+// The control's font: the resolved families, then the toolkit's sans-serif.
+QFont FontOf(const Look& look);
+
+// The classic scheme for every role the toolkit's own controls paint with
+// (button faces, list boxes, bars, the radio buttons' indicators), the same in
+// every colour group but for disabled captions, which are grey.
+QPalette ClassicPalette();
+
+// A caption colour for the enabled states only: a disabled control keeps the
+// scheme's grey caption, whatever colour it has when enabled.
+void SetCaptionColor(QPalette& palette, QPalette::ColorRole role, std::uint32_t rgb);
+
+}  // namespace magicshop::qt

@@ -1,0 +1,75 @@
+#pragma once
+// The few widgets Qt lacks in the shape the game's controls need.
+#include <QListWidget>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "game/form/platform.h"
+
+namespace magicshop::qt {
+
+// An image: its picture at its own size from the top-left corner, clipped to
+// the widget and never stretched (scaled smoothly only by the screen's density).
+class ImageWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void SetPicture(std::shared_ptr<const Picture> picture);
+  const QImage& Shown() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::shared_ptr<const Picture> picture_;  // owns the pixels image_ points at
+  QImage image_;
+};
+
+// A panel: its background, a raised one-pixel bevel and its caption centred.
+class PanelWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void SetCaption(const QString& caption);
+  // The lit (top, left) and shaded (bottom, right) edges' colours.
+  void SetBevel(const QColor& lit, const QColor& shade);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  QColor lit_;
+  QColor shade_;
+};
+
+// A radio button that leaves its checked state to the game: a click only
+// reports itself, and the game decides which button of the group is on.
+class GameRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+// A list box whose highlight follows only the game: a press or a
+// double-click reports the row under the pointer (-1 when there is none) and
+// changes nothing by itself; dragging selects nothing.
+class GameListBox : public QListWidget {
+ public:
+  explicit GameListBox(int item_height, QWidget* parent = nullptr);
+  std::function<void(int row)> onClick;
+  std::function<void(int row)> onDoubleClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  int RowAt(const QMouseEvent& event) const;
+};
+
+}  // namespace magicshop::qt

@@ -1,0 +1,37 @@
+# Turns the stored pictures (INPUT_DIR/<name>.jpg for each name in NAMES) into a
+# C++ source of byte arrays at OUTPUT. With no INPUT_DIR the list is empty.
+cmake_minimum_required(VERSION 3.25)
+
+set(arrays "")
+set(entries "")
+set(count 0)
+if(INPUT_DIR)
+  foreach(name IN LISTS NAMES)
+    file(READ "${INPUT_DIR}/${name}.jpg" hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(APPEND arrays "constexpr std::uint8_t k${name}[] = {${bytes}};\n\n")
+    string(APPEND entries "    StoredPicture{\"${name}\", k${name}},\n")
+    math(EXPR count "${count} + 1")
+  endforeach()
+endif()
+
+file(WRITE "${OUTPUT}.tmp" "// Generated at build time from the stored pictures; do not edit.
+#include <array>
+
+#include \"frontends/qt/window/stored_pictures.h\"
+
+namespace magicshop::qt {
+
+namespace {
+
+${arrays}const std::array<StoredPicture, ${count}> kStored = {
+${entries}};
+
+}  // namespace
+
+std::span<const StoredPicture> StoredPictures() { return kStored; }
+
+}  // namespace magicshop::qt
+")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,309 @@
+#include "frontends/qt/window/game_window.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <optional>
+
+#include "frontends/qt/window/classic_look.h"
+#include "frontends/qt/window/control_widgets.h"
+#include "frontends/qt/window/message_boxes.h"
+#include "frontends/qt/window/stored_pictures.h"
+#include "view/colors.h"
+#include "view/layout.h"
+
+namespace magicshop::qt {
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The role a control's caption is painted with.
+QPalette::ColorRole CaptionRole(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button: return QPalette::ButtonText;
+    case ControlKind::ListBox: return QPalette::Text;
+    default: return QPalette::WindowText;
+  }
+}
+
+// The classic palette with the control's own caption colour and background.
+// A control without a background of its own shows its parent's surface.
+void ApplyLook(QWidget& widget, ControlKind kind, const Look& look) {
+  QPalette palette = ClassicPalette();
+  SetCaptionColor(palette, CaptionRole(kind), view::TextColorOf(look));
+  if (const auto background = view::ResolveColor(look.background)) {
+    palette.setColor(QPalette::Window, ToQColor(*background));
+    widget.setAutoFillBackground(true);
+  }
+  widget.setPalette(palette);
+  widget.setFont(FontOf(look));
+}
+
+QRect ToRect(const view::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
+
+// The panel that lies over the whole client area at start (the title), or
+// empty: the topmost such panel placed directly on the window.
+std::string CoverPanel(const TForm1& form) {
+  std::string cover;
+  for (const TControl* control : form.Controls()) {
+    if (control->Kind == ControlKind::Panel && control->Parent.empty() && control->Width > 0 && control->Left <= 0 &&
+        control->Top <= 0 && control->Left + control->Width >= form.ClientWidth &&
+        control->Top + control->Height >= form.ClientHeight) {
+      cover = control->Name;
+    }
+  }
+  return cover;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      session_(platform),
+      widgets_(WindowControls().size(), nullptr) {
+  // The stored pictures decode on a second thread while the widgets are made.
+  std::future<std::vector<DecodedPicture>> stored = std::async(std::launch::async, DecodeStoredPictures);
+
+  const FormDefinition& definition = WindowForm();
+  setFixedSize(Form().ClientWidth, Form().ClientHeight);
+  QPalette palette = ClassicPalette();
+  if (const auto background = view::ResolveColor(definition.look.background)) {
+    palette.setColor(QPalette::Window, ToQColor(*background));
+  }
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFont(FontOf(definition.look));
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { session_.Tick(); });
+
+  // The first frame shows only the cover, so only its widgets (and their
+  // fonts) are made before it; the rest follow once it has been painted.
+  cover_ = CoverPanel(Form());
+  BuildWidgets(true);
+  if (const std::optional<std::size_t> cover = session_.IndexOf(cover_); cover && widgets_[*cover] != nullptr) {
+    widgets_[*cover]->installEventFilter(this);
+  } else {
+    CompleteView();
+  }
+  PutStoredPictures(Form(), stored.get());
+  session_.Attach(*this);
+  PlaceCentred();
+}
+
+GameWindow::~GameWindow() = default;
+
+QWidget* GameWindow::WidgetOf(std::string_view name) {
+  CompleteView();
+  const std::optional<std::size_t> index = session_.IndexOf(name);
+  return index ? widgets_[*index] : nullptr;
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !complete_) {
+    watched->removeEventFilter(this);
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, [this] { CompleteView(); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void GameWindow::BuildWidgets(bool cover_only) {
+  const std::vector<ControlDefinition>& definitions = WindowControls();
+  std::vector<std::string_view> on_cover;  // the cover and what lies on it
+  std::vector<std::size_t> built;
+  for (std::size_t i = 0; i < definitions.size(); ++i) {
+    const ControlDefinition& definition = definitions[i];
+    if (definition.name == cover_ || std::ranges::find(on_cover, definition.parent) != on_cover.end()) {
+      on_cover.push_back(definition.name);
+    } else if (cover_only) {
+      continue;
+    }
+    if (widgets_[i] != nullptr) continue;
+    const std::optional<std::size_t> parent = session_.ParentOf(i);
+    widgets_[i] = CreateWidget(i, parent ? widgets_[*parent] : this);
+    if (widgets_[i] != nullptr) built.push_back(i);
+  }
+  for (std::size_t i : view::StackingOrder(definitions)) {
+    if (widgets_[i] != nullptr) widgets_[i]->raise();
+  }
+  // Widgets made after the session first drew show what it drew then.
+  for (std::size_t i : built) ShowControl(i, session_.Face(i), session_.BoxOf(i), view::kEverything);
+}
+
+// Widgets made now start hidden, under the cover, and show the model at once.
+void GameWindow::CompleteView() {
+  if (complete_) return;
+  complete_ = true;
+  if (const std::optional<std::size_t> cover = session_.IndexOf(cover_); cover && widgets_[*cover] != nullptr) {
+    widgets_[*cover]->removeEventFilter(this);
+  }
+  BuildWidgets(false);
+}
+
+QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
+  const ControlDefinition& definition = WindowControls()[index];
+  const TControl& control = definition.get(Form());
+
+  QWidget* widget = nullptr;
+  switch (control.Kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setMargin(0);
+      label->setIndent(0);
+      widget = label;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      QObject::connect(button, &QPushButton::clicked, this, [this, index] { session_.Click(index); });
+      widget = button;
+      break;
+    }
+    case ControlKind::Panel: {
+      auto* panel = new PanelWidget(parent);
+      const view::Bevel bevel = view::PanelBevel(control.Style);
+      panel->SetBevel(ToQColor(bevel.lit), ToQColor(bevel.shade));
+      widget = panel;
+      break;
+    }
+    case ControlKind::Image: widget = new ImageWidget(parent); break;
+    case ControlKind::ListBox: {
+      auto* box = new GameListBox(static_cast<const TListBox&>(control).ItemHeight, parent);
+      box->onClick = [this, index](int row) { session_.ClickLine(index, row); };
+      box->onDoubleClick = [this, index](int row) { session_.DoubleClickLine(index, row); };
+      // The keys move the line the model's way too.
+      QObject::connect(box, &QListWidget::currentRowChanged, this, [this, index](int row) {
+        if (!showing_) session_.ClickLine(index, row);
+      });
+      widget = box;
+      break;
+    }
+    case ControlKind::RadioButton: {
+      auto* button = new GameRadioButton(parent);
+      button->setAutoExclusive(false);
+      QObject::connect(button, &QRadioButton::clicked, this, [this, index] { session_.Click(index); });
+      widget = button;
+      break;
+    }
+    case ControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(parent);
+      bar->setTextVisible(false);
+      widget = bar;
+      break;
+    }
+    case ControlKind::Timer:
+    case ControlKind::MediaPlayer:
+      return nullptr;  // never seen: the timer is timer_, the bell is the platform's
+  }
+  ApplyLook(*widget, control.Kind, control.Style);
+  widget->hide();  // until it is shown as the session reports it
+  return widget;
+}
+
+void GameWindow::ReportError(const std::string& message) { session_.Report(message); }
+
+void GameWindow::OpenErrorBox(const std::string& caption, const std::string& message) {
+  // Not exec(): the heartbeat's timer fires on under the open box.
+  error_box_ = qt::OpenErrorBox(this, FromUtf8(caption), FromUtf8(message), [this] {
+    error_box_ = nullptr;
+    session_.ErrorBoxClosed();
+  });
+}
+
+void GameWindow::Sync() {
+  CompleteView();
+  session_.Show();
+}
+
+void GameWindow::ShowTitle(const std::string& caption) { setWindowTitle(FromUtf8(caption)); }
+
+void GameWindow::SetHeartbeat(int interval) {
+  // Setting another Interval restarts the count, as the game expects.
+  if (interval > 0) {
+    timer_.start(interval);
+  } else {
+    timer_.stop();
+  }
+}
+
+view::TextSize GameWindow::MeasureText(std::size_t index, const std::string& text) {
+  const QFontMetricsF metrics(FontOf(WindowControls()[index].look));
+  return {static_cast<int>(std::ceil(metrics.horizontalAdvance(FromUtf8(text)))),
+          static_cast<int>(std::ceil(metrics.height()))};
+}
+
+void GameWindow::ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box,
+                             unsigned changes) {
+  QWidget* widget = widgets_[index];
+  if (widget == nullptr) return;  // not built yet: shown in full when it is
+  showing_ = true;
+  switch (WindowControls()[index].kind) {
+    case ControlKind::Label:
+      if (changes & view::kCaption) static_cast<QLabel*>(widget)->setText(FromUtf8(face.caption));
+      break;
+    case ControlKind::Button:
+      if (changes & view::kCaption) static_cast<QPushButton*>(widget)->setText(FromUtf8(face.caption));
+      break;
+    case ControlKind::Panel:
+      if (changes & view::kCaption) static_cast<PanelWidget*>(widget)->SetCaption(FromUtf8(face.caption));
+      break;
+    case ControlKind::Image:
+      if (changes & view::kPicture) static_cast<ImageWidget*>(widget)->SetPicture(face.picture);
+      break;
+    case ControlKind::ListBox: {
+      auto* list = static_cast<GameListBox*>(widget);
+      if (changes & view::kItems) {
+        list->clear();
+        for (const std::string& line : face.items) list->addItem(FromUtf8(line));
+      }
+      // The highlight is ItemIndex's line or none, after every change of either.
+      if (changes & (view::kItems | view::kSelection)) {
+        list->setCurrentRow(face.selection);
+        if (face.selection < 0) list->clearSelection();
+      }
+      break;
+    }
+    case ControlKind::RadioButton: {
+      auto* button = static_cast<GameRadioButton*>(widget);
+      if (changes & view::kCaption) button->setText(FromUtf8(face.caption));
+      if (changes & view::kChecked) button->setChecked(face.checked);
+      break;
+    }
+    case ControlKind::ProgressBar:
+      if (changes & view::kProgress) {
+        auto* bar = static_cast<QProgressBar*>(widget);
+        bar->setRange(face.min, face.max);
+        bar->setValue(face.position);
+      }
+      break;
+    case ControlKind::Timer:
+    case ControlKind::MediaPlayer:
+      break;
+  }
+  if (changes & view::kBox) {
+    widget->setGeometry(ToRect(box));
+    widget->setVisible(box.width > 0);  // Width 0 is the game's way to hide
+  }
+  if (changes & view::kEnabled) widget->setEnabled(face.enabled);
+  showing_ = false;
+}
+
+void GameWindow::PlaceCentred() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect frame = rect();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+}  // namespace magicshop::qt

@@ -1,0 +1,71 @@
+#pragma once
+// The game's window on Qt: one widget per control of the window's definition,
+// drawn as the view layer's session reports it. Every input (a click, a line
+// clicked, a tick, a closed error box) goes to the session; the window holds
+// no rule about what input does.
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/form/form1.h"
+#include "view/session.h"
+
+namespace magicshop::qt {
+
+class GameWindow : public QWidget, private view::Screen {
+ public:
+  // Creates the game on `platform` and puts the pictures stored with the
+  // window into its images. Only the panel that covers the window at start
+  // (the title) gets its widgets now; the controls beneath it get theirs
+  // right after the first frame, or as soon as anything asks for them.
+  explicit GameWindow(Platform& platform, QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  TForm1& Form() { return session_.Form(); }
+  view::Session& Session() { return session_; }
+  // The widget that shows the named control, or null (the timer, the player).
+  QWidget* WidgetOf(std::string_view name);
+  const QTimer& HeartbeatTimer() const { return timer_; }
+
+  // Runs one handler of the game as an input does.
+  void Dispatch(void (TForm1::*handler)()) { session_.Run(handler); }
+  // Shows what changed in the model since the last time.
+  void Sync();
+
+  // An error for the player that a rule shows itself: it takes the same one
+  // error box, opened once the running handler has returned.
+  void ReportError(const std::string& message);
+  // The error box on screen, or null.
+  QMessageBox* ErrorBox() const { return error_box_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // view::Screen
+  void ShowTitle(const std::string& caption) override;
+  void ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box, unsigned changes) override;
+  void SetHeartbeat(int interval) override;
+  void OpenErrorBox(const std::string& caption, const std::string& message) override;
+  view::TextSize MeasureText(std::size_t index, const std::string& text) override;
+
+  QWidget* CreateWidget(std::size_t index, QWidget* parent);
+  void BuildWidgets(bool cover_only);
+  void CompleteView();
+  void PlaceCentred();
+
+  view::Session session_;
+  std::vector<QWidget*> widgets_;  // by index of the window's definition
+  QTimer timer_;
+  std::string cover_;  // the panel over the whole window at start
+  bool complete_ = false;
+  bool showing_ = false;  // the session is drawing: widget signals are not input
+  QPointer<QMessageBox> error_box_;
+};
+
+}  // namespace magicshop::qt

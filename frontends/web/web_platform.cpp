@@ -1,0 +1,55 @@
+#include "frontends/web/web_platform.h"
+
+#include <unistd.h>
+
+#include <ctime>
+
+#include "media/jpeg_decoder.h"
+#include "media/load_messages.h"
+#include "media/midi_file.h"
+#include "frontends/web/page_calls.h"
+#include "frontends/web/page_view.h"
+
+namespace magicshop::web {
+
+// The box is modal: only its answer or the heartbeat comes through while it is
+// open. A tick that falls due runs here, as a desktop box's own event loop
+// would run it, and the handler goes on afterwards with the state as it is then.
+bool WebPlatform::AskYesNo(const std::string& text, const std::string& caption) {
+  PageQuestionOpen(text.c_str(), caption.c_str());
+  for (;;) {
+    const QuestionEvent event = PageQuestionWait();
+    if (event == QuestionEvent::TickDue) {
+      if (view_ != nullptr) view_->Tick();
+      continue;
+    }
+    PageQuestionClose();
+    return event == QuestionEvent::Yes;
+  }
+}
+
+std::int64_t WebPlatform::Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::string WebPlatform::CurrentDirectory() {
+  char buffer[1024];
+  return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
+}
+
+Picture WebPlatform::LoadPicture(const std::string& path) {
+  return media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory()));
+}
+
+// The file is read first so that a missing or broken bell fails here, as on
+// the desktop; the page plays the same bell rendered to audio at build time.
+void WebPlatform::PlaySound(const std::string& path) {
+  media::ReadMidiFile(path, media::NameInGameFolder(path, CurrentDirectory()));
+  PageBell();
+}
+
+void WebPlatform::ShowError(const std::string& message) {
+  if (report) report(message);
+}
+
+void WebPlatform::CloseWindow() { PageClosed(); }
+
+}  // namespace magicshop::web

@@ -1,0 +1,33 @@
+#pragma once
+// The save slot as a file: "data.dat" in the current directory, where the
+// game plays, unless a front end keeps it elsewhere.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/form/save_slot.h"
+
+namespace magicshop {
+
+// The slot's file name, the same on every front end.
+inline constexpr std::string_view kSaveFileName = "data.dat";
+
+// Reads what a load needs of the save file `path`: the fixed block and as many
+// entries as it counts, or less if the file ends sooner. Never reads (or
+// allocates for) more than that, whatever the file's size or its count says.
+SaveFileBytes ReadSaveFileBytes(const std::string& path);
+
+class FileSaveSlot : public SaveSlot {
+ public:
+  explicit FileSaveSlot(std::string path = std::string(kSaveFileName));
+  SaveFileBytes Read() override;
+  // Replaces the file whole, or leaves it as it was (ReplaceFileAtomically).
+  bool Write(std::span<const std::uint8_t> bytes) override;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace magicshop

@@ -1,0 +1,53 @@
+#pragma once
+// Shared pieces of the save tests: the example game, and the record as a list
+// of its integer words for before-and-after comparisons.
+#include <cstdint>
+#include <vector>
+
+#include "game/core/game_state.h"
+#include "game/form/form1.h"
+
+namespace magicshop::testing {
+
+// The example game: Money 1234, Contracts 1, GuardWins 3, MonsterHp −5, a
+// "ナイフ" wielded, the shelf "傷回復草", "銅剣", and so on.
+inline void SetExampleGame(TForm1& form) {
+  GameState& s = form.State;
+  s.Money = 1234;
+  s.Reputation = 40;
+  s.Scene = 0;
+  s.Contracts = 1;
+  s.GuardMaxHp = 200;
+  s.GuardAttack = 10;
+  s.GuardWins = 3;
+  s.MonsterHp = -5;
+  s.MonsterMaxHp = 100;
+  s.Sales = 500;
+  s.Costs = 300;
+  s.TaxCountdown = 2500;
+  s.WeaponBonus = 1;
+  s.ArmorBonus = 0;
+  s.QuestStage = 0;
+  form.Label15.Caption = "ナイフ";
+  form.Label16.Caption = "";
+  form.ListBox1.Items = {"傷回復草", "銅剣"};
+}
+
+// The file the example game saves, byte for byte.
+inline const std::vector<std::uint8_t> kExampleSave = {
+    0xD2, 0x04, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00, 0x00, 0x01,
+    0x00, 0xC8, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x03, 0x00, 0x03, 0x00, 0x00, 0x00, 0xFB,
+    0xFF, 0xFF, 0xFF, 0x64, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x03, 0xF4, 0x01, 0x00, 0x00, 0x2C, 0x01,
+    0x00, 0x00, 0x00, 0x00, 0x2C, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC4, 0x09,
+    0x00, 0x00, 0xF4, 0x01, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00};
+
+inline std::vector<std::int32_t> IntegerWords(const GameState& s) {
+  std::vector<std::int32_t> words;
+  for (int w = 0; w < kRecordWords; ++w) {
+    if (const std::int32_t* word = s.Word(w)) words.push_back(*word);
+  }
+  return words;
+}
+
+}  // namespace magicshop::testing

@@ -1,0 +1,79 @@
+#pragma once
+// What changed in the model since a front end last showed it. After every
+// event a front end asks for the changes and touches only those properties of
+// its widgets or elements, so an idle tick that changes one label costs one
+// label.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/form/form1.h"
+#include "view/layout.h"
+#include "game/form/window_definition.h"
+
+namespace magicshop::view {
+
+// The properties of one control that a front end shows.
+struct ControlFace {
+  Box box;  // the model's place and size; Width 0 hides
+  bool enabled = true;
+  std::string caption;  // labels, buttons, panels, radio buttons
+  bool checked = false;
+  std::vector<std::string> items;
+  int selection = -1;  // ShownSelection
+  int min = 0;
+  int max = 0;
+  int position = 0;  // clamped into min..max, as a bar can show it
+  std::shared_ptr<const Picture> picture;
+  int interval = 0;  // the timer's; 0 when it is stopped
+};
+
+// Bits of Update::changes.
+enum Change : unsigned {
+  kBox = 1u << 0,
+  kEnabled = 1u << 1,
+  kCaption = 1u << 2,
+  kChecked = 1u << 3,
+  kItems = 1u << 4,
+  kSelection = 1u << 5,
+  kProgress = 1u << 6,
+  kPicture = 1u << 7,
+  kInterval = 1u << 8,
+  kEverything = (1u << 9) - 1,
+};
+
+class Mirror {
+ public:
+  // Walks the window's control table over `form`'s controls.
+  explicit Mirror(const TForm1& form);
+
+  struct Update {
+    std::size_t index;  // into WindowControls() and Faces()
+    unsigned changes;
+  };
+
+  // The controls whose face changed since the last call, in definition order,
+  // and the faces remembered from now on. The first call reports everything.
+  std::vector<Update> Refresh();
+  // True once after the window's caption changed (and at the first call).
+  bool CaptionChanged();
+
+  const std::vector<ControlFace>& Faces() const { return faces_; }
+  const ControlDefinition& Definition(std::size_t index) const { return (*definitions_)[index]; }
+  const TControl& Control(std::size_t index) const { return *controls_[index]; }
+
+ private:
+  const TForm1& form_;
+  const std::vector<ControlDefinition>* definitions_;
+  std::vector<const TControl*> controls_;
+  std::vector<ControlFace> faces_;
+  bool first_ = true;
+  std::string caption_;
+  bool caption_shown_ = false;
+};
+
+// The face a control shows now.
+ControlFace FaceOf(const TControl& control);
+
+}  // namespace magicshop::view

@@ -1,0 +1,124 @@
+#pragma once
+// The one place where a player's input meets the game, for every front end.
+// A session owns the toolkit-free window, the mirror of what a front end last
+// showed and the error-box policy. A front end forwards each input (a click on
+// a control, a click or double-click on a list line, a tick, a closed error
+// box) by the control's index in the window's definition, and draws what the
+// session reports back through its Screen. Neither front end decides what input
+// does: a disabled or hidden control ignores clicks here, a radio button comes
+// on alone in its group here, a click below a list's last line changes nothing
+// here.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/form/form1.h"
+#include "view/error_boxes.h"
+#include "view/layout.h"
+#include "view/mirror.h"
+
+namespace magicshop::view {
+
+struct TextSize {
+  int width = 0;
+  int height = 0;
+};
+
+// What a front end draws. The session calls it after every input with only
+// what changed.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual void ShowTitle(const std::string& caption) = 0;
+  // Control `index` shows `face` at `box` (Width 0 hides); `changes` holds the
+  // Change bits of what differs from the last call for it.
+  virtual void ShowControl(std::size_t index, const ControlFace& face, const Box& box, unsigned changes) = 0;
+  // The heartbeat's period in milliseconds; 0 stops it. A call restarts the
+  // count, as setting Timer1's Interval does.
+  virtual void SetHeartbeat(int interval) = 0;
+  // Opens the error box and returns at once; the front end calls
+  // Session::ErrorBoxClosed when the player has closed it.
+  virtual void OpenErrorBox(const std::string& caption, const std::string& message) = 0;
+  // `text` in control `index`'s font; a label's box grows with its caption.
+  virtual TextSize MeasureText(std::size_t index, const std::string& text) = 0;
+};
+
+class Session {
+ public:
+  // Creates the game on `platform`. Nothing is shown until Attach.
+  explicit Session(Platform& platform, ErrorBoxes::LogLine log = {});
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The screen to draw on; shows everything once.
+  void Attach(Screen& screen);
+
+  TForm1& Form() { return *form_; }
+  const TForm1& Form() const { return *form_; }
+
+  // Input, by index into the window's definition. Out-of-range indexes and
+  // controls of other kinds are ignored.
+  void Click(std::size_t index);                      // a button or a radio button
+  void ClickLine(std::size_t index, int row);         // row -1: below the last line
+  void DoubleClickLine(std::size_t index, int row);
+  void Tick();
+  void ErrorBoxClosed();
+
+  // An error for the player from outside a handler (a rule's own go through
+  // the platform's ShowError, which a front end passes here too). The box opens
+  // once the running input is over, or now when none runs.
+  void Report(std::string_view message);
+
+  // The front end's fonts changed: every label is measured again.
+  void FontsChanged();
+
+  // Where a control is, by name; nothing for an unknown name.
+  std::optional<std::size_t> IndexOf(std::string_view name) const;
+  // The index of a control's parent; nothing for the window itself.
+  std::optional<std::size_t> ParentOf(std::size_t index) const { return parents_[index]; }
+  std::size_t ControlCount() const { return mirror_.Faces().size(); }
+  const ControlDefinition& Definition(std::size_t index) const { return mirror_.Definition(index); }
+  // What control `index` shows now, and where, as last reported.
+  const ControlFace& Face(std::size_t index) const { return mirror_.Faces()[index]; }
+  const Box& BoxOf(std::size_t index) const { return boxes_[index]; }
+  bool ErrorBoxOpen() const { return errors_.BoxOpen(); }
+
+  // A save file from the player's disk (the web page's import): checked as a
+  // load checks it, then put into the slot unchanged. False (and the slot as it
+  // was, the reason in the error box) when refused.
+  bool Import(std::span<const std::uint8_t> bytes);
+
+  // Reports what changed in the model since the last time; every input does
+  // this itself. For a model changed from outside (tests, benchmarks).
+  void Show();
+
+  // Runs one of the game's handlers as an input: a failure ends it, the
+  // screen follows the model, then the error box opens. For inputs that have
+  // no control (a benchmark's ticks, a front end's own buttons).
+  void Run(void (TForm1::*handler)());
+
+ private:
+  // Usable: shown (Width above 0) and enabled.
+  bool Usable(std::size_t index) const;
+  TListBox* UsableList(std::size_t index);
+  void ShowControl(std::size_t index, unsigned changes);
+  Box PlaceOf(std::size_t index, bool measure);
+  void OpenWaitingBox();
+
+  std::unique_ptr<TForm1> form_;
+  Mirror mirror_;
+  ErrorBoxes errors_;
+  Screen* screen_ = nullptr;
+  std::vector<std::optional<std::size_t>> parents_;
+  std::vector<Box> boxes_;
+  std::vector<TextSize> measured_;  // labels' captions
+  void (TForm1::*tick_)() = nullptr;
+  int running_ = 0;  // inputs under way: a question's ticks run inside a click
+};
+
+}  // namespace magicshop::view
