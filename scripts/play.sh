@@ -20,4 +20,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 cd run
-exec ../build/ui/qt/magicshop
+exec ../build/frontends/qt/program/magicshop

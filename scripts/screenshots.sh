@@ -14,7 +14,7 @@ if [ -z "${MAGICSHOP_SHOTS_INNER:-}" ]; then
   scripts/install-deps.sh
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAGICSHOP_BUILD_GUI=ON
   cmake --build "$build" -j"$(nproc)" --target magicshop magicshop_assets
-  binary=$(realpath "$build/ui/qt/magicshop")
+  binary=$(realpath "$build/frontends/qt/program/magicshop")
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   trap 'exit 1' INT TERM

@@ -35,5 +35,5 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 # headless Chromium, and a scripted game replayed under Node word for word
 # against the native build.
 scripts/web.sh --build-only
-/usr/bin/python3 tests/web/page_e2e.py build-web/site build/tests/web/save_slot_tool
-tests/web/replay_compare.sh build/tests/web/replay_driver build-web/wasm/web/magicshop_replay.js
+/usr/bin/python3 tests/frontends/web/page_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
+tests/frontends/web/replay_compare.sh build/tests/frontends/web/replay_driver build-web/wasm/frontends/web/magicshop_replay.js

@@ -57,8 +57,8 @@ cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_replay
 
 site=$out/site
 mkdir -p $site
-cp web/site/index.html web/site/page.js $site/
-cp $out/wasm/web/magicshop.js $out/wasm/web/magicshop.wasm $out/wasm/web/magicshop.data $site/
+cp frontends/web/site/index.html frontends/web/site/*.js $site/
+cp $out/wasm/frontends/web/magicshop.js $out/wasm/frontends/web/magicshop.wasm $out/wasm/frontends/web/magicshop.data $site/
 
 # The bell: the same MIDI file through FluidSynth, made small for the page.
 if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ]; then
@@ -67,7 +67,7 @@ if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ]; th
 fi
 
 # The shipped font, cut down to the characters the game can show.
-$python web/game_characters.py core app ui shop expedition radio save web >$out/characters.txt
+$python frontends/web/game_characters.py game view media frontends/web >$out/characters.txt
 if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game.woff2 ]; then
   $python -m fontTools.subset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
     --text-file=$out/characters.txt --flavor=woff2 --layout-features='*' \

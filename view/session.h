@@ -83,6 +83,7 @@ class Session {
   std::optional<std::size_t> ParentOf(std::size_t index) const { return parents_[index]; }
   std::size_t ControlCount() const { return mirror_.Faces().size(); }
   const ControlDefinition& Definition(std::size_t index) const { return mirror_.Definition(index); }
+  const TControl& Control(std::size_t index) const { return mirror_.Control(index); }
   // What control `index` shows now, and where, as last reported.
   const ControlFace& Face(std::size_t index) const { return mirror_.Faces()[index]; }
   const Box& BoxOf(std::size_t index) const { return boxes_[index]; }

@@ -1,4 +1,4 @@
-// The game as app/qt/main.cpp starts it, measured like the minimal window.
+// The game as frontends/qt/program/main.cpp starts it, measured like the minimal window.
 // MAGICSHOP_PROBE_SCENE=title keeps it on the title; otherwise it leaves the
 // title once the first frame is shown, so the idle figure is the shop with its
 // heartbeat, customers (and their bells) and radio. MAGICSHOP_PROBE_BELL=1

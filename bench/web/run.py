@@ -69,7 +69,8 @@ def main():
                        check=True)
         (served / 'plain.html').write_text(PLAIN_PAGE)
 
-        sizes = {name: (site / name).stat().st_size for name in ['magicshop.wasm', 'magicshop.js', 'page.js',
+        scripts = sorted(p.name for p in site.glob('*.js') if p.name != 'magicshop.js')
+        sizes = {name: (site / name).stat().st_size for name in ['magicshop.wasm', 'magicshop.js', *scripts,
                                                                   'index.html']}
         total = sum(sizes.values())
         print('size (bytes, before compression):')
@@ -95,7 +96,7 @@ def main():
 
         # Ticks on the title screen (the heartbeat with nothing to do but its
         # labels), then in the open shop, where customers come and go.
-        for where, start in [('title screen', ''), ('open shop', 'Page.call("_web_click", Page.els.findIndex('
+        for where, start in [('title screen', ''), ('open shop', 'Heartbeat.call("_web_click", Controls.els.findIndex('
                                                    '(e) => e && e.dataset.control === "Button12"));')]:
             driver.get(base + 'index.html')
             mark_time(driver, base + 'index.html', 'magicshop-title')

@@ -4,49 +4,48 @@
 // at start, as on the desktop, and then works in the slot's folder, so the
 // save file lands there and nothing else does.
 #include <emscripten/emscripten.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
 
-#include "game/form/form1.h"
+#include "frontends/web/page_calls.h"
+#include "frontends/web/page_screen.h"
+#include "frontends/web/web_platform.h"
+#include "game/form/window_definition.h"
+#include "game/save/file_slot.h"
 #include "media/jpeg_decoder.h"
 #include "media/load_messages.h"
-#include "view/error_boxes.h"
-#include "frontends/web/page_view.h"
-#include "frontends/web/web_platform.h"
+#include "view/session.h"
 
 namespace {
 
 constexpr const char* kGameFolder = "/game";
 constexpr const char* kSlotFolder = "/slot";
-constexpr std::array<const char*, 6> kStoredImages = {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"};
 
 struct Game {
-  magicshop::web::WebPlatform platform;
-  std::unique_ptr<magicshop::TForm1> form;
-  magicshop::view::ErrorBoxes errors;
-  std::unique_ptr<magicshop::web::PageView> view;
+  magicshop::web::WebPlatform platform{std::string(kSlotFolder) + "/" + std::string(magicshop::kSaveFileName)};
+  std::unique_ptr<magicshop::view::Session> session;
+  std::unique_ptr<magicshop::web::PageScreen> screen;
 };
 
 Game* game = nullptr;
 
-// The pictures stored with the window travel in the pack beside the others.
-void PutStoredPictures(Game& g) {
-  for (const char* name : kStoredImages) {
-    magicshop::TControl* control = g.form->FindControl(name);
-    if (control == nullptr || control->Kind != magicshop::ControlKind::Image) continue;
-    auto* image = static_cast<magicshop::TImage*>(control);
+// Each of the window's images has its stored picture in the pack's stored/
+// folder, under the image's name.
+void PutStoredPictures(magicshop::view::Session& session) {
+  for (const magicshop::ControlDefinition& definition : magicshop::WindowControls()) {
+    if (definition.kind != magicshop::ControlKind::Image) continue;
+    auto& image = static_cast<magicshop::TImage&>(definition.get(session.Form()));
     try {
-      const std::string path = std::string(kGameFolder) + "/stored/" + name + ".jpg";
-      image->Picture = std::make_shared<const magicshop::Picture>(magicshop::media::DecodeJpeg(path, magicshop::media::NameInGameFolder(path, kGameFolder)));
+      const std::string path = std::string(kGameFolder) + "/stored/" + std::string(definition.name) + ".jpg";
+      image.Picture = std::make_shared<const magicshop::Picture>(
+          magicshop::media::DecodeJpeg(path, magicshop::media::NameInGameFolder(path, kGameFolder)));
     } catch (const std::exception& error) {
-      g.errors.Report(error.what());
+      session.Report(error.what());
     }
   }
 }
@@ -58,44 +57,45 @@ int main() {
   // permissions at all and make it unreadable; a desktop's usual mask instead.
   ::umask(022);
   game = new Game;
-  game->platform.report = [](const std::string& message) { game->errors.Report(message); };
-  if (::chdir(kGameFolder) != 0) game->errors.Report("ゲームのフォルダが見つかりません。");
-  game->form = std::make_unique<magicshop::TForm1>(game->platform);
-  if (::chdir(kSlotFolder) != 0) game->errors.Report("セーブデータのフォルダが見つかりません。");
-  PutStoredPictures(*game);
-  game->view = std::make_unique<magicshop::web::PageView>(*game->form, game->errors);
-  game->platform.SetView(game->view.get());
-  game->view->Build();
+  const bool in_game_folder = ::chdir(kGameFolder) == 0;
+  game->session = std::make_unique<magicshop::view::Session>(game->platform);
+  game->platform.SetSession(game->session.get());
+  if (!in_game_folder) game->session->Report("ゲームのフォルダが見つかりません。");
+  if (::chdir(kSlotFolder) != 0) game->session->Report("セーブデータのフォルダが見つかりません。");
+  PutStoredPictures(*game->session);
+  magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
+  game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
+  game->session->Attach(*game->screen);
   return 0;
 }
 
-// What the page calls. Nothing is done before the game exists.
+// What the page calls: the player's input, by index into the window's
+// definition, handed to the session. Nothing is done before the game exists.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void web_click(int index) {
-  if (game) game->view->Click(static_cast<std::size_t>(index));
+  if (game) game->session->Click(static_cast<std::size_t>(index));
 }
 EMSCRIPTEN_KEEPALIVE void web_line_click(int index, int row) {
-  if (game) game->view->ClickLine(static_cast<std::size_t>(index), row);
+  if (game) game->session->ClickLine(static_cast<std::size_t>(index), row);
 }
 EMSCRIPTEN_KEEPALIVE void web_line_double_click(int index, int row) {
-  if (game) game->view->DoubleClickLine(static_cast<std::size_t>(index), row);
+  if (game) game->session->DoubleClickLine(static_cast<std::size_t>(index), row);
 }
 EMSCRIPTEN_KEEPALIVE void web_tick() {
-  if (game) game->view->Tick();
+  if (game) game->session->Tick();
 }
 EMSCRIPTEN_KEEPALIVE void web_error_box_closed() {
-  if (game) {
-    game->view->ErrorBoxClosed();
-    game->view->Show();
-  }
+  if (game) game->session->ErrorBoxClosed();
 }
 EMSCRIPTEN_KEEPALIVE void web_fonts_changed() {
-  if (game) game->view->FontsChanged();
+  if (game) game->session->FontsChanged();
 }
-// Takes the bytes (allocated with malloc by the page) and frees them.
+// A save file from the player's disk. Takes the bytes (allocated with malloc
+// by the page) and frees them; 1 when the slot took them.
 EMSCRIPTEN_KEEPALIVE int web_import(std::uint8_t* bytes, int length) {
-  const bool kept = game && game->view->Import(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(length)));
+  const bool kept =
+      game && game->session->Import(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(length)));
   std::free(bytes);
   return kept ? 1 : 0;
 }
@@ -105,12 +105,16 @@ EMSCRIPTEN_KEEPALIVE void web_bench_ticks(int count, int mirrored) {
   if (!game) return;
   for (int i = 0; i < count; ++i) {
     if (mirrored != 0) {
-      game->view->Tick();
+      game->session->Tick();
     } else {
-      game->errors.Run(*game->form, &magicshop::TForm1::Timer1Timer);
+      try {
+        game->session->Form().Timer1Timer();
+      } catch (const std::exception&) {
+        // A failed picture ends the tick, as it would under the timer.
+      }
     }
   }
-  game->view->Show();
+  game->session->Show();
 }
 
 }  // extern "C"

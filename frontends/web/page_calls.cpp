@@ -2,46 +2,46 @@
 
 #include <emscripten/emscripten.h>
 
-// The bodies call the page's object `Page` (site/page.js), loaded before the
-// module.
+// The bodies call the page's scripts (site/*.js), loaded before the module:
+// Controls draws the window, Heartbeat keeps the timer, Dialogs the boxes,
+// Bell the sound and Slot the save slot.
 // clang-format off
-EM_JS(void, js_scheme, (int face, int lit, int shadow, int dark, int gray, int hi, int hitext, int listbg, int winbg), {
-  Page.scheme({face, lit, shadow, dark, gray, hi, hitext, listbg, winbg});
-});
-EM_JS(void, js_title, (const char* caption), { Page.title(UTF8ToString(caption)); });
+EM_JS(void, js_scheme_color, (const char* name, int rgb), { Controls.schemeColor(UTF8ToString(name), rgb); });
+EM_JS(void, js_title, (const char* caption), { Controls.title(UTF8ToString(caption)); });
 EM_JS(void, js_create, (int index, const char* name, int kind, int parent, const char* font, int color, int background,
-                       int line), {
-  Page.create(index, UTF8ToString(name), kind, parent, UTF8ToString(font), color, background, line);
+                       int line, int lit, int shade), {
+  Controls.create(index, UTF8ToString(name), kind, parent, UTF8ToString(font), color, background, line, lit, shade);
 });
 EM_JS(void, js_box, (int index, int left, int top, int width, int height), {
-  Page.box(index, left, top, width, height);
+  Controls.box(index, left, top, width, height);
 });
-EM_JS(void, js_enabled, (int index, int enabled), { Page.enabled(index, enabled != 0); });
-EM_JS(void, js_caption, (int index, const char* caption), { Page.caption(index, UTF8ToString(caption)); });
-EM_JS(void, js_checked, (int index, int checked), { Page.checked(index, checked != 0); });
-EM_JS(void, js_items, (int index, const char* lines), { Page.items(index, UTF8ToString(lines)); });
-EM_JS(void, js_selection, (int index, int row), { Page.selection(index, row); });
-EM_JS(void, js_progress, (int index, int min, int max, int position), { Page.progress(index, min, max, position); });
+EM_JS(void, js_enabled, (int index, int enabled), { Controls.enabled(index, enabled != 0); });
+EM_JS(void, js_caption, (int index, const char* caption), { Controls.caption(index, UTF8ToString(caption)); });
+EM_JS(void, js_checked, (int index, int checked), { Controls.checked(index, checked != 0); });
+EM_JS(void, js_items, (int index, const char* lines), { Controls.items(index, UTF8ToString(lines)); });
+EM_JS(void, js_selection, (int index, int row), { Controls.selection(index, row); });
+EM_JS(void, js_progress, (int index, int min, int max, int position), { Controls.progress(index, min, max, position); });
 EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* rgb), {
-  Page.picture(index, width, height, HEAPU8.subarray(rgb, rgb + width * height * 3));
+  Controls.picture(index, width, height, HEAPU8.subarray(rgb, rgb + width * height * 3));
 });
-EM_JS(void, js_timer, (int interval), { Page.timer(interval); });
+EM_JS(void, js_timer, (int interval), { Heartbeat.set(interval); });
 EM_JS(void, js_measure, (const char* font, const char* text, int* size), {
-  const m = Page.measure(UTF8ToString(font), UTF8ToString(text));
+  const m = Controls.measure(UTF8ToString(font), UTF8ToString(text));
   HEAP32[size >> 2] = m[0];
   HEAP32[(size >> 2) + 1] = m[1];
 });
 EM_JS(void, js_error_box, (const char* title, const char* message), {
-  Page.errorBox(UTF8ToString(title), UTF8ToString(message));
+  Dialogs.errorBox(UTF8ToString(title), UTF8ToString(message));
 });
-EM_JS(void, js_bell, (), { Page.bell(); });
-EM_JS(void, js_closed, (), { Page.closed(); });
-EM_JS(void, js_keep_slot, (), { Page.keepSlot(); });
+EM_JS(void, js_bell, (), { Bell.ring(); });
+EM_JS(void, js_closed, (), { Heartbeat.close(); });
+EM_JS(void, js_slot_file, (const char* path), { Slot.file = UTF8ToString(path); });
+EM_JS(void, js_keep_slot, (), { Slot.keep(); });
 EM_JS(void, js_question_open, (const char* text, const char* caption), {
-  Page.questionOpen(UTF8ToString(text), UTF8ToString(caption));
+  Dialogs.questionOpen(UTF8ToString(text), UTF8ToString(caption));
 });
-EM_ASYNC_JS(int, js_question_wait, (), { return await Page.questionWait(); });
-EM_JS(void, js_question_close, (), { Page.questionClose(); });
+EM_ASYNC_JS(int, js_question_wait, (), { return await Dialogs.questionWait(); });
+EM_JS(void, js_question_close, (), { Dialogs.questionClose(); });
 // clang-format on
 
 namespace magicshop::web {
@@ -50,16 +50,11 @@ namespace {
 int Rgb(std::uint32_t color) { return static_cast<int>(color & 0xFFFFFFu); }
 }  // namespace
 
-void PageScheme(std::uint32_t button_face, std::uint32_t button_highlight, std::uint32_t button_shadow,
-                std::uint32_t dark_shadow, std::uint32_t gray_text, std::uint32_t highlight,
-                std::uint32_t highlight_text, std::uint32_t list_background, std::uint32_t window_background) {
-  js_scheme(Rgb(button_face), Rgb(button_highlight), Rgb(button_shadow), Rgb(dark_shadow), Rgb(gray_text),
-            Rgb(highlight), Rgb(highlight_text), Rgb(list_background), Rgb(window_background));
-}
+void PageSchemeColor(const char* name, std::uint32_t rgb) { js_scheme_color(name, Rgb(rgb)); }
 void PageTitle(const char* caption) { js_title(caption); }
 void PageCreate(int index, const char* name, int kind, int parent, const char* font, int text_color, int background,
-                int line_height) {
-  js_create(index, name, kind, parent, font, text_color, background, line_height);
+                int line_height, int lit, int shade) {
+  js_create(index, name, kind, parent, font, text_color, background, line_height, lit, shade);
 }
 void PageBox(int index, int left, int top, int width, int height) { js_box(index, left, top, width, height); }
 void PageEnabled(int index, bool enabled) { js_enabled(index, enabled ? 1 : 0); }
@@ -79,6 +74,7 @@ void PageMeasure(const char* font, const char* text, int* width, int* height) {
 void PageErrorBox(const char* title, const char* message) { js_error_box(title, message); }
 void PageBell() { js_bell(); }
 void PageClosed() { js_closed(); }
+void PageSlotFile(const char* path) { js_slot_file(path); }
 void PageKeepSlot() { js_keep_slot(); }
 void PageQuestionOpen(const char* text, const char* caption) { js_question_open(text, caption); }
 QuestionEvent PageQuestionWait() { return static_cast<QuestionEvent>(js_question_wait()); }

@@ -1,20 +1,21 @@
 #pragma once
-// The page's side, as C++ sees it: each call tells the small JavaScript layer
-// (site/page.js) to create or change elements, or asks it something. No game
-// rule lives behind these; they only draw and wait.
+// The page's side, as C++ sees it: each call tells the page's scripts (site/)
+// to create or change elements, or asks them something. No game rule lives
+// behind these; they only draw and wait.
 #include <cstdint>
 
 namespace magicshop::web {
 
-// Colours are 0xRRGGBB; -1 for none (the parent shows through).
-void PageScheme(std::uint32_t button_face, std::uint32_t button_highlight, std::uint32_t button_shadow,
-                std::uint32_t dark_shadow, std::uint32_t gray_text, std::uint32_t highlight,
-                std::uint32_t highlight_text, std::uint32_t list_background, std::uint32_t window_background);
+// One colour of the window's scheme, by its name: the page styles its
+// controls and boxes with it.
+void PageSchemeColor(const char* name, std::uint32_t rgb);
 void PageTitle(const char* caption);
 // One element per control, created in stacking order: a later one lies above
 // an earlier one of the same parent. `parent` is an earlier index, or -1.
+// Colours are 0xRRGGBB; -1 for none (the parent shows through). `lit` and
+// `shade` are a panel's bevel.
 void PageCreate(int index, const char* name, int kind, int parent, const char* font, int text_color, int background,
-                int line_height);
+                int line_height, int lit, int shade);
 void PageBox(int index, int left, int top, int width, int height);
 void PageEnabled(int index, bool enabled);
 void PageCaption(int index, const char* caption);
@@ -32,7 +33,9 @@ void PageMeasure(const char* font, const char* text, int* width, int* height);
 void PageErrorBox(const char* title, const char* message);
 void PageBell();
 void PageClosed();
-// The save slot's folder changed: copy it to the browser's storage.
+// Where the save slot's file lies, for the page's export; and that it was
+// written: the page copies its folder to the browser's storage.
+void PageSlotFile(const char* path);
 void PageKeepSlot();
 
 // The modal question: open it, then wait until it is answered or the

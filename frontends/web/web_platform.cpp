@@ -8,9 +8,15 @@
 #include "media/load_messages.h"
 #include "media/midi_file.h"
 #include "frontends/web/page_calls.h"
-#include "frontends/web/page_view.h"
+#include "view/session.h"
 
 namespace magicshop::web {
+
+bool WebSaveSlot::Write(std::span<const std::uint8_t> bytes) {
+  if (!file_.Write(bytes)) return false;
+  PageKeepSlot();
+  return true;
+}
 
 // The box is modal: only its answer or the heartbeat comes through while it is
 // open. A tick that falls due runs here, as a desktop box's own event loop
@@ -20,7 +26,7 @@ bool WebPlatform::AskYesNo(const std::string& text, const std::string& caption) 
   for (;;) {
     const QuestionEvent event = PageQuestionWait();
     if (event == QuestionEvent::TickDue) {
-      if (view_ != nullptr) view_->Tick();
+      if (session_ != nullptr) session_->Tick();
       continue;
     }
     PageQuestionClose();
@@ -47,7 +53,7 @@ void WebPlatform::PlaySound(const std::string& path) {
 }
 
 void WebPlatform::ShowError(const std::string& message) {
-  if (report) report(message);
+  if (session_ != nullptr) session_->Report(message);
 }
 
 void WebPlatform::CloseWindow() { PageClosed(); }

@@ -1,19 +1,39 @@
 #pragma once
 // The platform of the web page: questions in an in-page modal box during which
 // the heartbeat goes on, pictures decoded from the page's file pack, the bell
-// through the page's audio, errors in the page's error box.
+// through the page's audio, errors in the page's error box, and the save slot
+// as a file in a folder the page keeps in the browser's storage.
 #include <functional>
+#include <string>
 
 #include "game/form/platform.h"
+#include "game/save/file_slot.h"
+
+namespace magicshop::view {
+class Session;
+}
 
 namespace magicshop::web {
 
-class PageView;
+// The slot's file; each write that succeeded is copied to the browser's
+// storage at once.
+class WebSaveSlot : public SaveSlot {
+ public:
+  explicit WebSaveSlot(std::string path) : file_(std::move(path)) {}
+  SaveFileBytes Read() override { return file_.Read(); }
+  bool Write(std::span<const std::uint8_t> bytes) override;
+  const std::string& Path() const { return file_.Path(); }
+
+ private:
+  FileSaveSlot file_;
+};
 
 class WebPlatform : public Platform {
  public:
-  // Ticks due while a question is open run through the view.
-  void SetView(PageView* view) { view_ = view; }
+  explicit WebPlatform(std::string slot_path) : slot_(std::move(slot_path)) {}
+  // Ticks due while a question is open run through the session; ShowError
+  // reports to it.
+  void SetSession(view::Session* session) { session_ = session; }
 
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   std::int64_t Now() override;
@@ -22,12 +42,12 @@ class WebPlatform : public Platform {
   void PlaySound(const std::string& path) override;
   void ShowError(const std::string& message) override;
   void CloseWindow() override;
-
-  // Where ShowError's messages go: the view's error boxes.
-  std::function<void(const std::string&)> report;
+  SaveSlot& Slot() override { return slot_; }
+  const std::string& SlotPath() const { return slot_.Path(); }
 
  private:
-  PageView* view_ = nullptr;
+  view::Session* session_ = nullptr;
+  WebSaveSlot slot_;
 };
 
 }  // namespace magicshop::web

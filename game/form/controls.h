@@ -1,7 +1,7 @@
 #pragma once
 // The window's controls without a toolkit: plain structs whose fields carry the
-// property names the rules read and write. The Qt view mirrors them onto real
-// widgets after every event.
+// property names the rules read and write. The view layer's session mirrors
+// them to the front end (Qt widgets, the web page's elements) after every event.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // TForm1: the game's one window, without a toolkit. It owns the state record,
 // the random generator and every control of the window's definition; the
 // handlers and steps below are the game's rules, each defined in the folder of
-// its subsystem (app/, shop/, expedition/, radio/, save/).
+// its subsystem under game/ (title/, shop/, expedition/, radio/, save/).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,7 +66,7 @@ class TForm1 {
   // then keeps its picture.
   void ShowPicture(TImage& image, const std::string& relative_path);
 
-  // Start-up, title and quitting (app/).
+  // Start-up, title and quitting (title/).
   void FormCreate();
   void Button11Click();
   void Button12Click();

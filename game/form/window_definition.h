@@ -1,8 +1,9 @@
 #pragma once
 // The window's definition as a table: every control with its kind, parent,
 // place, size, fixed caption, look and the handler its event calls. TForm1's
-// constructor walks it to create the controls; the Qt view walks it to create
-// the widgets, in the same order (bottom to top within each parent).
+// constructor walks it to create the controls; each front end walks it to
+// create its widgets or elements, in the same order (bottom to top within
+// each parent).
 #include <string_view>
 #include <vector>
 

@@ -52,21 +52,21 @@ class Game:
 
     def element(self, name):
         return self.d.execute_script(
-            'return Page.els.find((e) => e && e.dataset.control === arguments[0]) || null;', name)
+            'return Controls.els.find((e) => e && e.dataset.control === arguments[0]) || null;', name)
 
     def text(self, name):
         return self.d.execute_script(
-            'const e = Page.els.find((e) => e && e.dataset.control === arguments[0]);'
+            'const e = Controls.els.find((e) => e && e.dataset.control === arguments[0]);'
             'return e ? e.textContent : null;', name)
 
     def lines(self, name):
         return self.d.execute_script(
-            'const e = Page.els.find((e) => e && e.dataset.control === arguments[0]);'
+            'const e = Controls.els.find((e) => e && e.dataset.control === arguments[0]);'
             'return [...e.children].map((c) => c.textContent);', name)
 
     def shown(self, name):
         return self.d.execute_script(
-            'const e = Page.els.find((e) => e && e.dataset.control === arguments[0]);'
+            'const e = Controls.els.find((e) => e && e.dataset.control === arguments[0]);'
             'return !!e && e.style.display !== "none" && !e.classList.contains("disabled");', name)
 
     def click(self, name):
@@ -97,7 +97,7 @@ class Game:
     def load_page(self, url):
         self.d.get(url)
         wait_for('the game to start', lambda: self.d.execute_script(
-            'return typeof Page !== "undefined" && Page.ready && Page.els.length > 0'))
+            'return typeof Controls !== "undefined" && typeof Heartbeat !== "undefined" && Heartbeat.ready && Controls.els.length > 0'))
 
 
 def main():
@@ -163,7 +163,7 @@ def main():
             fail(f'shelf after load: {game.lines("ListBox1")}')
 
         # The first click readied the bell's audio, rendered from the same MIDI file.
-        wait_for('the bell', lambda: driver.execute_script('return !!Page.bellBuffer && Page.bellBuffer.duration > 0'),
+        wait_for('the bell', lambda: driver.execute_script('return !!Bell.buffer && Bell.buffer.duration > 0'),
                  timeout=10)
 
         # Advertise: five pieces of money for a better name.
@@ -177,7 +177,7 @@ def main():
         while not sold and time.monotonic() < end:
             wait_for('a customer', lambda: game.text('Label3') and game.shown('Button2'), timeout=max(1, end - time.monotonic()))
             picture = driver.execute_script(
-                'const c = Page.els.find((e) => e && e.dataset.control === "Image1");'
+                'const c = Controls.els.find((e) => e && e.dataset.control === "Image1");'
                 'const p = c.getContext("2d").getImageData(100, 100, 1, 1).data; return [p[0], p[1], p[2]];')
             if picture == [0, 0, 0]:
                 fail('no customer picture')

@@ -1,0 +1,107 @@
+#include "frontends/web/page_screen.h"
+
+#include <string_view>
+
+#include "frontends/web/page_calls.h"
+#include "game/form/window_definition.h"
+#include "view/colors.h"
+#include "view/fonts.h"
+#include "view/layout.h"
+
+namespace magicshop::web {
+
+namespace {
+
+int ColorOrNone(const Color& color) {
+  const std::optional<std::uint32_t> rgb = view::ResolveColor(color);
+  return rgb ? static_cast<int>(*rgb) : -1;
+}
+
+// A CSS font: the families in order, the page's generic one last.
+std::string CssFont(const Look& look) {
+  const view::FontSpec spec = view::ResolveFont(look);
+  std::string font = spec.bold ? "bold " : "";
+  font += std::to_string(spec.pixelHeight) + "px ";
+  for (std::string_view family : spec.families) {
+    font += '"';
+    font += family;
+    font += "\",";
+  }
+  font += "sans-serif";
+  return font;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) joined += '\n';
+    joined += lines[i];
+  }
+  return joined;
+}
+
+}  // namespace
+
+PageScreen::PageScreen(const view::Session& session) {
+  for (const view::NamedColor& color : view::SchemeColors()) PageSchemeColor(color.name, color.rgb);
+
+  const std::vector<ControlDefinition>& definitions = WindowControls();
+  fonts_.resize(definitions.size());
+  for (std::size_t index : view::StackingOrder(definitions)) {
+    const TControl& control = session.Control(index);
+    const std::optional<std::size_t> parent = session.ParentOf(index);
+    fonts_[index] = CssFont(control.Style);
+    const int line_height =
+        control.Kind == ControlKind::ListBox ? static_cast<const TListBox&>(control).ItemHeight : 0;
+    const view::Bevel bevel = view::PanelBevel(control.Style);
+    PageCreate(static_cast<int>(index), control.Name.c_str(), static_cast<int>(control.Kind),
+               parent ? static_cast<int>(*parent) : -1, fonts_[index].c_str(),
+               static_cast<int>(view::TextColorOf(control.Style)), ColorOrNone(control.Style.background),
+               line_height, static_cast<int>(bevel.lit), static_cast<int>(bevel.shade));
+  }
+}
+
+void PageScreen::ShowTitle(const std::string& caption) { PageTitle(caption.c_str()); }
+
+void PageScreen::SetHeartbeat(int interval) { PageTimer(interval); }
+
+void PageScreen::OpenErrorBox(const std::string& caption, const std::string& message) {
+  PageErrorBox(caption.c_str(), message.c_str());
+}
+
+view::TextSize PageScreen::MeasureText(std::size_t index, const std::string& text) {
+  view::TextSize size;
+  PageMeasure(fonts_[index].c_str(), text.c_str(), &size.width, &size.height);
+  return size;
+}
+
+void PageScreen::ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box,
+                             unsigned changes) {
+  const int i = static_cast<int>(index);
+  if (changes & view::kCaption) PageCaption(i, face.caption.c_str());
+  if (changes & view::kBox) PageBox(i, box.left, box.top, box.width, box.height);
+  if (changes & view::kEnabled) PageEnabled(i, face.enabled);
+  switch (WindowControls()[index].kind) {
+    case ControlKind::RadioButton:
+      if (changes & view::kChecked) PageChecked(i, face.checked);
+      break;
+    case ControlKind::ListBox:
+      if (changes & view::kItems) PageItems(i, JoinLines(face.items).c_str());
+      if (changes & (view::kItems | view::kSelection)) PageSelection(i, face.selection);
+      break;
+    case ControlKind::ProgressBar:
+      if (changes & view::kProgress) PageProgress(i, face.min, face.max, face.position);
+      break;
+    case ControlKind::Image:
+      if (!(changes & view::kPicture)) break;
+      if (face.picture && face.picture->Width > 0 && face.picture->Height > 0) {
+        PagePicture(i, face.picture->Width, face.picture->Height, face.picture->Rgb.data());
+      } else {
+        PagePicture(i, 0, 0, nullptr);
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace magicshop::web

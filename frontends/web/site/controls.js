@@ -1,0 +1,191 @@
+// The window's controls as elements: made once from the game's table, then
+// changed where the game says. Colours come from the game's scheme, set here
+// as CSS variables that index.html's styles use.
+'use strict';
+
+const Kind = { Label: 0, Button: 1, Panel: 2, Image: 3, ListBox: 4, RadioButton: 5, ProgressBar: 6 };
+
+function css(rgb) { return '#' + (rgb >>> 0).toString(16).padStart(6, '0'); }
+
+const Controls = {
+  game: null,
+  els: [],
+  kinds: [],
+  pending: {},  // children made before their parent, by parent index
+  pictures: [],
+  lists: [],
+
+  schemeColor(name, rgb) { document.documentElement.style.setProperty('--' + name, css(rgb)); },
+
+  title(caption) { document.title = caption; },
+
+  create(index, name, kind, parent, font, color, background, lineHeight, lit, shade) {
+    Controls.game = Controls.game || document.getElementById('game');
+    let el;
+    const caption = () => { const s = document.createElement('span'); s.className = 'caption'; el.appendChild(s); return s; };
+    switch (kind) {
+      case Kind.Label:
+        el = document.createElement('div');
+        el.className = 'label';
+        break;
+      case Kind.Button:
+        el = document.createElement('div');
+        el.className = 'button';
+        caption();
+        el.addEventListener('click', () => Heartbeat.call('_web_click', index));
+        break;
+      case Kind.Panel:
+        el = document.createElement('div');
+        el.className = 'panel';
+        el.style.boxShadow = `inset 1px 1px 0 ${css(lit)}, inset -1px -1px 0 ${css(shade)}`;
+        caption();
+        break;
+      case Kind.Image:
+        el = document.createElement('canvas');
+        el.className = 'image';
+        el.width = 0;
+        el.height = 0;
+        break;
+      case Kind.ListBox: {
+        el = document.createElement('div');
+        el.className = 'list';
+        el.style.setProperty('--line', lineHeight + 'px');
+        const row = (e) => {
+          const top = el.getBoundingClientRect().top + el.clientTop;
+          return Math.floor((e.clientY - top + el.scrollTop) / lineHeight);
+        };
+        // Only the lines count, not the scroll bar beside them.
+        const onLines = (e) => e.button === 0 && e.offsetX < el.clientWidth;
+        el.addEventListener('mousedown', (e) => { if (onLines(e)) Heartbeat.call('_web_line_click', index, row(e)); });
+        el.addEventListener('dblclick', (e) => { if (onLines(e)) Heartbeat.call('_web_line_double_click', index, row(e)); });
+        Controls.lists[index] = { selected: -1 };
+        break;
+      }
+      case Kind.RadioButton:
+        el = document.createElement('div');
+        el.className = 'radio';
+        el.appendChild(Object.assign(document.createElement('span'), { className: 'dot' }));
+        caption();
+        el.addEventListener('click', () => Heartbeat.call('_web_click', index));
+        break;
+      case Kind.ProgressBar:
+        el = document.createElement('div');
+        el.className = 'bar';
+        el.appendChild(Object.assign(document.createElement('div'), { className: 'fill' }));
+        break;
+      default:
+        return;  // the timer and the media player have no element
+    }
+    el.dataset.control = name;
+    el.style.font = font;
+    el.style.color = css(color);
+    if (background >= 0) el.style.background = css(background);
+    el.style.display = 'none';
+    Controls.els[index] = el;
+    Controls.kinds[index] = kind;
+    const host = parent < 0 ? Controls.game : Controls.els[parent];
+    if (host) {
+      host.appendChild(el);
+    } else {
+      (Controls.pending[parent] = Controls.pending[parent] || []).push(el);
+    }
+    for (const child of Controls.pending[index] || []) el.appendChild(child);
+    delete Controls.pending[index];
+  },
+
+  box(index, left, top, width, height) {
+    const el = Controls.els[index];
+    if (!el) return;
+    el.style.display = width > 0 ? '' : 'none';  // Width 0 hides
+    el.style.left = left + 'px';
+    el.style.top = top + 'px';
+    el.style.width = Math.max(width, 0) + 'px';
+    el.style.height = Math.max(height, 0) + 'px';
+    if (Controls.kinds[index] === Kind.Image && (el.width !== width || el.height !== height)) {
+      el.width = Math.max(width, 0);
+      el.height = Math.max(height, 0);
+      Controls.drawPicture(index);
+    }
+  },
+
+  enabled(index, on) { if (Controls.els[index]) Controls.els[index].classList.toggle('disabled', !on); },
+
+  caption(index, text) {
+    const el = Controls.els[index];
+    if (!el) return;
+    if (Controls.kinds[index] === Kind.Label) el.textContent = text;
+    else if (el.querySelector('.caption')) el.querySelector('.caption').textContent = text;
+  },
+
+  checked(index, on) { if (Controls.els[index]) Controls.els[index].classList.toggle('checked', on); },
+
+  items(index, joined) {
+    const el = Controls.els[index];
+    if (!el) return;
+    el.textContent = '';
+    if (joined.length === 0) return;
+    const frag = document.createDocumentFragment();
+    for (const line of joined.split('\n')) {
+      const div = document.createElement('div');
+      div.className = 'line';
+      div.textContent = line;
+      frag.appendChild(div);
+    }
+    el.appendChild(frag);
+    Controls.lists[index].selected = -1;
+  },
+
+  selection(index, row) {
+    const el = Controls.els[index];
+    if (!el) return;
+    const list = Controls.lists[index];
+    const old = el.children[list.selected];
+    if (old) old.classList.remove('selected');
+    list.selected = row;
+    const now = el.children[row];
+    if (now) {
+      now.classList.add('selected');
+      const top = now.offsetTop, bottom = top + now.offsetHeight;
+      if (top < el.scrollTop) el.scrollTop = top;
+      else if (bottom > el.scrollTop + el.clientHeight) el.scrollTop = bottom - el.clientHeight;
+    }
+  },
+
+  progress(index, min, max, position) {
+    const el = Controls.els[index];
+    if (!el) return;
+    const share = max > min ? (position - min) / (max - min) : 0;
+    el.firstChild.style.width = (share * 100) + '%';
+  },
+
+  picture(index, width, height, rgb) {
+    if (width <= 0 || height <= 0) { Controls.pictures[index] = null; Controls.drawPicture(index); return; }
+    const data = new ImageData(width, height);
+    const out = data.data;
+    for (let i = 0, o = 0; i < rgb.length; i += 3, o += 4) {
+      out[o] = rgb[i]; out[o + 1] = rgb[i + 1]; out[o + 2] = rgb[i + 2]; out[o + 3] = 255;
+    }
+    Controls.pictures[index] = data;
+    Controls.drawPicture(index);
+  },
+
+  // At its own size from the top-left corner, clipped to the image's box.
+  drawPicture(index) {
+    const el = Controls.els[index];
+    if (!el || el.width === 0 || el.height === 0) return;
+    const ctx = el.getContext('2d');
+    ctx.clearRect(0, 0, el.width, el.height);
+    if (Controls.pictures[index]) ctx.putImageData(Controls.pictures[index], 0, 0);
+  },
+
+  measure(font, text) {
+    const ctx = Controls.measureCtx || (Controls.measureCtx = document.createElement('canvas').getContext('2d'));
+    ctx.font = font;
+    const m = ctx.measureText(text);
+    const height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+    return [Math.ceil(m.width), Math.ceil(height)];
+  },
+
+  // The window is closed ("終了"): nothing of it stays.
+  clear() { if (Controls.game) Controls.game.textContent = ''; },
+};

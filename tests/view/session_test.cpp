@@ -1,0 +1,170 @@
+#include "view/session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_platform.h"
+
+namespace magicshop::view {
+namespace {
+
+// Records what the session asks a front end to draw.
+class RecordingScreen : public Screen {
+ public:
+  void ShowTitle(const std::string& caption) override { titles.push_back(caption); }
+  void ShowControl(std::size_t index, const ControlFace&, const Box& box, unsigned changes) override {
+    shown.push_back({index, box, changes});
+  }
+  void SetHeartbeat(int interval) override { heartbeats.push_back(interval); }
+  void OpenErrorBox(const std::string&, const std::string& message) override { boxes.push_back(message); }
+  TextSize MeasureText(std::size_t, const std::string& text) override {
+    return {static_cast<int>(text.size()) * 7, 15};
+  }
+
+  struct Shown {
+    std::size_t index;
+    Box box;
+    unsigned changes;
+  };
+  std::vector<std::string> titles;
+  std::vector<Shown> shown;
+  std::vector<int> heartbeats;
+  std::vector<std::string> boxes;
+};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() {
+    session.Attach(screen);
+    Click("Button12");  // a new game: the shop is open
+    screen.shown.clear();
+  }
+  std::size_t Index(std::string_view name) { return *session.IndexOf(name); }
+  void Click(std::string_view name) { session.Click(Index(name)); }
+
+  testing::FakePlatform platform;
+  Session session{platform};
+  RecordingScreen screen;
+  TForm1& form = session.Form();
+};
+
+// Only a shown, enabled control inside shown, enabled parents takes a click;
+// the advertising button ("宣伝", 5 G) shows whether its handler ran.
+TEST_F(SessionTest, OnlyAUsableControlTakesAClick) {
+  const struct {
+    const char* what;
+    std::function<void(TForm1&)> arrange;
+    bool runs;
+  } cases[] = {
+      {"as it is", [](TForm1&) {}, true},
+      {"disabled", [](TForm1& f) { f.Button5.Enabled = false; }, false},
+      {"zero width", [](TForm1& f) { f.Button5.Width = 0; }, false},
+  };
+  for (const auto& c : cases) {
+    form.State.Money = 100;
+    form.State.Reputation = 50;
+    form.Button5.Enabled = true;
+    form.Button5.Width = 75;
+    c.arrange(form);
+    Click("Button5");
+    EXPECT_EQ(form.State.Money, c.runs ? 95 : 100) << c.what;
+  }
+  // Inside a hidden or disabled panel: the suppliers' radio buttons on Panel2.
+  for (auto hide : {+[](TForm1& f) { f.Panel2.Width = 0; }, +[](TForm1& f) { f.Panel2.Enabled = false; }}) {
+    form.Panel2.Width = 340;
+    form.Panel2.Enabled = true;
+    form.RadioButton1.Checked = false;
+    hide(form);
+    Click("RadioButton1");
+    EXPECT_FALSE(form.RadioButton1.Checked);
+  }
+  // Kinds that take no click, and indexes past the table, are ignored.
+  session.Click(Index("Label3"));
+  session.Click(session.ControlCount() + 5);
+}
+
+// A supplier's goods fill ListBox2 when its handler runs.
+TEST_F(SessionTest, ARadioButtonComesOnAloneAndItsHandlerRunsOnce) {
+  form.State.Contracts = 3;  // every supplier under contract: no questions
+  Click("RadioButton3");
+  EXPECT_TRUE(form.RadioButton3.Checked);
+  EXPECT_FALSE(form.ListBox2.Items.empty());
+  form.ListBox2.Items.clear();
+  Click("RadioButton3");  // on already: no handler
+  EXPECT_TRUE(form.ListBox2.Items.empty());
+  Click("RadioButton1");
+  EXPECT_TRUE(form.RadioButton1.Checked);
+  EXPECT_FALSE(form.RadioButton3.Checked);
+  EXPECT_FALSE(form.ListBox2.Items.empty());
+}
+
+TEST_F(SessionTest, ListLinesSelectAndADoubleClickRunsTheHandler) {
+  form.ListBox1.Items = {"傷回復草", "ロングソード"};
+  session.Show();
+  session.ClickLine(Index("ListBox1"), 1);
+  EXPECT_EQ(form.ListBox1.ItemIndex, 1);
+  session.ClickLine(Index("ListBox1"), 7);  // below the last line: nothing changes
+  EXPECT_EQ(form.ListBox1.ItemIndex, 1);
+  session.DoubleClickLine(Index("ListBox1"), 1);  // equips the sword
+  EXPECT_EQ(form.Label15.Caption, "ロングソード");
+  EXPECT_EQ(form.ListBox1.Items, std::vector<std::string>{"傷回復草"});
+  form.ListBox1.Enabled = false;
+  session.ClickLine(Index("ListBox1"), 0);
+  EXPECT_NE(form.ListBox1.ItemIndex, 0);
+}
+
+// A question keeps the heartbeat going: a tick inside it runs and is drawn;
+// the handler then goes on.
+TEST_F(SessionTest, TicksRunUnderAnOpenQuestion) {
+  form.State.Money = 1000;
+  int ticks_inside = 0;
+  platform.while_asking = [&] {
+    screen.shown.clear();
+    session.Tick();
+    ++ticks_inside;
+    EXPECT_FALSE(screen.shown.empty());  // the status labels were drawn under the box
+  };
+  Click("Button4");  // "森に行く" asks first
+  EXPECT_EQ(ticks_inside, 1);
+  EXPECT_EQ(form.State.Scene, kForestScene);
+}
+
+// A failing handler's message opens one box after the input; later failures
+// while it is open go to the log, and ticks go on.
+TEST_F(SessionTest, OneErrorBoxAfterTheInputAndTicksGoOnUnderIt) {
+  platform.missing_files.insert("/game/img/mori.jpg");
+  form.State.Money = 1000;
+  Click("Button4");
+  ASSERT_EQ(screen.boxes.size(), 1u);
+  EXPECT_NE(screen.boxes[0].find("mori.jpg"), std::string::npos);
+  EXPECT_TRUE(session.ErrorBoxOpen());
+  session.Report("later");
+  session.Tick();
+  EXPECT_EQ(screen.boxes.size(), 1u);
+  session.ErrorBoxClosed();
+  session.Report("after the box");  // outside any input: opens at once
+  EXPECT_EQ(screen.boxes.back(), "after the box");
+}
+
+// Labels grow with their measured caption but Width 0 still hides them; the
+// top bar spans the window; the timer is the heartbeat, not a control.
+TEST_F(SessionTest, BoxesFollowOneRuleForEveryFrontEnd) {
+  form.Label3.Caption = "いらっしゃい";
+  form.Panel1.Width = 300;
+  form.Timer1.Interval = 3000;
+  session.Show();
+  const std::size_t label = Index("Label3");
+  EXPECT_EQ(session.BoxOf(label).width, static_cast<int>(form.Label3.Caption.size()) * 7);
+  EXPECT_EQ(session.BoxOf(Index("Panel1")).width, form.ClientWidth);
+  EXPECT_EQ(screen.heartbeats.back(), 3000);
+  for (const auto& shown : screen.shown) EXPECT_NE(shown.index, Index("Timer1"));
+  form.Label3.Width = 0;
+  session.Show();
+  EXPECT_EQ(session.BoxOf(label).width, 0);
+}
+
+}  // namespace
+}  // namespace magicshop::view
