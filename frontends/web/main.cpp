@@ -4,6 +4,7 @@
 // at start, as on the desktop, and then works in the slot's folder, so the
 // save file lands there and nothing else does.
 #include <emscripten/emscripten.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>

@@ -35,7 +35,7 @@ EM_JS(void, js_error_box, (const char* title, const char* message), {
 });
 EM_JS(void, js_bell, (), { Bell.ring(); });
 EM_JS(void, js_closed, (), { Heartbeat.close(); });
-EM_JS(void, js_slot_file, (const char* path), { Slot.file = UTF8ToString(path); });
+EM_JS(void, js_slot_file, (const char* path), { Slot.setFile(UTF8ToString(path)); });
 EM_JS(void, js_keep_slot, (), { Slot.keep(); });
 EM_JS(void, js_question_open, (const char* text, const char* caption), {
   Dialogs.questionOpen(UTF8ToString(text), UTF8ToString(caption));

@@ -7,7 +7,6 @@ var Module = {
   postRun: [() => requestAnimationFrame(() => performance.mark('magicshop-title'))],
   onRuntimeInitialized() {
     Heartbeat.ready = true;
-    Slot.updateExport();
     document.fonts.ready.then(() => Heartbeat.call('_web_fonts_changed'));
     document.body.dataset.started = '1';
   },

@@ -20,6 +20,12 @@ const Slot = {
     });
   },
 
+  // The game names its file as it starts, after the page is ready.
+  setFile(path) {
+    Slot.file = path;
+    Slot.updateExport();
+  },
+
   keep() {
     Slot.updateExport();
     if (Slot.syncing) { Slot.again = true; return; }
