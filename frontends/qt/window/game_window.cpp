@@ -43,7 +43,6 @@ void ApplyLook(QWidget& widget, ControlKind kind, const Look& look) {
     widget.setAutoFillBackground(true);
   }
   widget.setPalette(palette);
-  widget.setFont(FontOf(look));
 }
 
 QRect ToRect(const view::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
@@ -68,7 +67,8 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(platform),
-      widgets_(WindowControls().size(), nullptr) {
+      widgets_(WindowControls().size(), nullptr),
+      fonts_(WindowControls().size()) {
   // The stored pictures decode on a second thread while the widgets are made.
   std::future<std::vector<DecodedPicture>> stored = std::async(std::launch::async, DecodeStoredPictures);
 
@@ -147,6 +147,11 @@ void GameWindow::CompleteView() {
   BuildWidgets(false);
 }
 
+const QFont& GameWindow::FontFor(std::size_t index) {
+  if (!fonts_[index]) fonts_[index] = FontOf(WindowControls()[index].look);
+  return *fonts_[index];
+}
+
 QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
   const ControlDefinition& definition = WindowControls()[index];
   const TControl& control = definition.get(Form());
@@ -206,6 +211,7 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
       return nullptr;  // never seen: the timer is timer_, the bell is the platform's
   }
   ApplyLook(*widget, control.Kind, control.Style);
+  widget->setFont(FontFor(index));
   widget->hide();  // until it is shown as the session reports it
   return widget;
 }
@@ -237,7 +243,7 @@ void GameWindow::SetHeartbeat(int interval) {
 }
 
 view::TextSize GameWindow::MeasureText(std::size_t index, const std::string& text) {
-  const QFontMetricsF metrics(FontOf(WindowControls()[index].look));
+  const QFontMetricsF metrics(FontFor(index));
   return {static_cast<int>(std::ceil(metrics.horizontalAdvance(FromUtf8(text)))),
           static_cast<int>(std::ceil(metrics.height()))};
 }

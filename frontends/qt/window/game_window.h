@@ -3,11 +3,13 @@
 // drawn as the view layer's session reports it. Every input (a click, a line
 // clicked, a tick, a closed error box) goes to the session; the window holds
 // no rule about what input does.
+#include <QFont>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,9 @@ class GameWindow : public QWidget, private view::Screen {
   void OpenErrorBox(const std::string& caption, const std::string& message) override;
   view::TextSize MeasureText(std::size_t index, const std::string& text) override;
 
+  // Control `index`'s font: captions are measured on every change, and
+  // resolving a font is not cheap.
+  const QFont& FontFor(std::size_t index);
   QWidget* CreateWidget(std::size_t index, QWidget* parent);
   void BuildWidgets(bool cover_only);
   void CompleteView();
@@ -61,6 +66,7 @@ class GameWindow : public QWidget, private view::Screen {
 
   view::Session session_;
   std::vector<QWidget*> widgets_;  // by index of the window's definition
+  std::vector<std::optional<QFont>> fonts_;  // each control's, resolved when first needed
   QTimer timer_;
   std::string cover_;  // the panel over the whole window at start
   bool complete_ = false;
