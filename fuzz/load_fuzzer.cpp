@@ -12,6 +12,13 @@
 
 namespace {
 
+// The loader reads no slot; it is given the bytes.
+class NoSlot : public magicshop::SaveSlot {
+ public:
+  magicshop::SaveFileBytes Read() override { return {}; }
+  bool Write(std::span<const std::uint8_t>) override { return false; }
+};
+
 // The loader asks the platform for nothing; the window needs one to exist.
 class QuietPlatform : public magicshop::Platform {
  public:
@@ -22,6 +29,10 @@ class QuietPlatform : public magicshop::Platform {
   void PlaySound(const std::string& path) override { throw magicshop::PlatformError(path); }
   void ShowError(const std::string&) override {}
   void CloseWindow() override {}
+  magicshop::SaveSlot& Slot() override { return slot_; }
+
+ private:
+  NoSlot slot_;
 };
 
 }  // namespace
