@@ -25,7 +25,7 @@ struct Scene {
 
 BellPlayer::Options Silent() {
   BellPlayer::Options options = BellPlayer::DefaultOptions();
-  options.drivers.clear();
+  options.server_libraries.clear();  // no sound server is tried
   return options;
 }
 
