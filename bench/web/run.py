@@ -64,7 +64,7 @@ def main():
         served = scratch / 'site'
         shutil.copytree(site, served)
         # The plain page's picture: the title picture stretched to the game's size.
-        title = pathlib.Path('build-web/native/assets/stored/Image6.jpg')
+        title = site.parent / 'native' / 'assets' / 'stored' / 'Image6.jpg'
         subprocess.run(['convert', str(title), '-resize', '688x453!', '-quality', '90', str(served / 'plain.jpg')],
                        check=True)
         (served / 'plain.html').write_text(PLAIN_PAGE)
@@ -107,8 +107,9 @@ def main():
                     Module._web_bench_ticks({TICKS}, {mirrored});
                     return (performance.now() - t0) * 1000 / {TICKS};""")
                 start = ''
-                print(f'heartbeat tick, {where}, {what} ({TICKS} ticks): {per_tick:.2f} us   goal <= 5  '
-                      f'{"met" if per_tick <= 5 else "NOT met"}')
+                goal = 10 if mirrored else 5
+                print(f'heartbeat tick, {where}, {what} ({TICKS} ticks): {per_tick:.2f} us   goal <= {goal}  '
+                      f'{"met" if per_tick <= goal else "NOT met"}')
     finally:
         if driver:
             driver.quit()

@@ -25,8 +25,8 @@ EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* 
   Controls.picture(index, width, height, HEAPU8.subarray(rgb, rgb + width * height * 3));
 });
 EM_JS(void, js_timer, (int interval), { Heartbeat.set(interval); });
-EM_JS(void, js_measure, (const char* font, const char* text, int* size), {
-  const m = Controls.measure(UTF8ToString(font), UTF8ToString(text));
+EM_JS(void, js_measure, (int index, const char* text, int* size), {
+  const m = Controls.measure(index, UTF8ToString(text));
   HEAP32[size >> 2] = m[0];
   HEAP32[(size >> 2) + 1] = m[1];
 });
@@ -65,9 +65,9 @@ void PageSelection(int index, int row) { js_selection(index, row); }
 void PageProgress(int index, int min, int max, int position) { js_progress(index, min, max, position); }
 void PagePicture(int index, int width, int height, const std::uint8_t* rgb) { js_picture(index, width, height, rgb); }
 void PageTimer(int interval) { js_timer(interval); }
-void PageMeasure(const char* font, const char* text, int* width, int* height) {
+void PageMeasure(int index, const char* text, int* width, int* height) {
   int size[2] = {0, 0};
-  js_measure(font, text, size);
+  js_measure(index, text, size);
   *width = size[0];
   *height = size[1];
 }

@@ -71,7 +71,7 @@ void PageScreen::OpenErrorBox(const std::string& caption, const std::string& mes
 
 view::TextSize PageScreen::MeasureText(std::size_t index, const std::string& text) {
   view::TextSize size;
-  PageMeasure(fonts_[index].c_str(), text.c_str(), &size.width, &size.height);
+  PageMeasure(static_cast<int>(index), text.c_str(), &size.width, &size.height);
   return size;
 }
 

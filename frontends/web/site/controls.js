@@ -14,6 +14,9 @@ const Controls = {
   pending: {},  // children made before their parent, by parent index
   pictures: [],
   lists: [],
+  fonts: [],  // each control's CSS font, by index
+  measureFont: null,  // the font last given to the measuring canvas
+  measured: new Map(),  // font and text to their size; cleared when fonts load
 
   schemeColor(name, rgb) { document.documentElement.style.setProperty('--' + name, css(rgb)); },
 
@@ -78,6 +81,7 @@ const Controls = {
     }
     el.dataset.control = name;
     el.style.font = font;
+    Controls.fonts[index] = font;
     el.style.color = css(color);
     if (background >= 0) el.style.background = css(background);
     el.style.display = 'none';
@@ -178,12 +182,31 @@ const Controls = {
     if (Controls.pictures[index]) ctx.putImageData(Controls.pictures[index], 0, 0);
   },
 
-  measure(font, text) {
+  // A caption's size in its control's font. Setting a canvas's font parses
+  // it, which costs more than the measuring: it is set only when another
+  // font is measured, and captions seen before are not measured again.
+  measure(index, text) {
+    const font = Controls.fonts[index];
+    const key = font + '\n' + text;
+    const known = Controls.measured.get(key);
+    if (known) return known;
     const ctx = Controls.measureCtx || (Controls.measureCtx = document.createElement('canvas').getContext('2d'));
-    ctx.font = font;
+    if (Controls.measureFont !== font) {
+      ctx.font = font;
+      Controls.measureFont = font;
+    }
     const m = ctx.measureText(text);
     const height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
-    return [Math.ceil(m.width), Math.ceil(height)];
+    const size = [Math.ceil(m.width), Math.ceil(height)];
+    if (Controls.measured.size >= 1024) Controls.measured.clear();  // a countdown never repeats
+    Controls.measured.set(key, size);
+    return size;
+  },
+
+  // The page's fonts have loaded: what was measured in a fallback is measured again.
+  fontsChanged() {
+    Controls.measureFont = null;
+    Controls.measured.clear();
   },
 
   // The window is closed ("終了"): nothing of it stays.
