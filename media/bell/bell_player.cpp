@@ -62,6 +62,15 @@ void BellPlayer::Prepare(const std::string& path) {
 void BellPlayer::Play(const std::string& path, const std::string& shown_name) {
   std::vector<std::uint8_t> midi = ReadMidiFile(path, shown_name.empty() ? path : shown_name);
   std::lock_guard lock(mutex_);
+  // The same chime, already in the server's cache, rings from here at once:
+  // a request written to the socket, no worker to start and wake.
+  if (!running_ && server_ != nullptr && rendered_midi_ == midi && chime_ && server_->Uploaded() &&
+      server_->Connected() && !server_->Refused() && server_->Play(false)) {
+    ++bells_started_;
+    ++bells_heard_;
+    silence_reported_ = false;
+    return;
+  }
   request_ = std::move(midi);  // a bell not yet started gives way to this one
   Schedule();
 }
@@ -153,9 +162,9 @@ bool BellPlayer::EnsureUploaded(ServerChime& server, const std::vector<std::uint
 void BellPlayer::Ring(const std::vector<std::uint8_t>& midi) {
   ServerChime* server = EnsureServer();
   if (server == nullptr) return;
-  bool heard = EnsureUploaded(*server, midi) && server->Play();
+  bool heard = EnsureUploaded(*server, midi) && server->Play(true);
   // Refused by a server that is still there: the cache lost the chime; once more.
-  if (!heard && server->Connected()) heard = EnsureUploaded(*server, midi) && server->Play();
+  if (!heard && server->Connected()) heard = EnsureUploaded(*server, midi) && server->Play(true);
   if (!heard) {
     if (!server->Connected()) ReportSilence(kServerLost);
     return;

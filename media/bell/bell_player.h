@@ -1,9 +1,10 @@
 #pragma once
 // The door bell: a standard MIDI file, rendered once to sound by FluidSynth
-// (loaded for that and closed again) and played by the sound server from its
-// sample cache at each arrival. A short-lived worker thread does the
-// rendering, the upload and the request to play, so Play never waits for them;
-// between bells no thread, stream or timer of ours runs. Nothing is loaded
+// (in a child process that then ends) and played by the sound server from its
+// sample cache at each arrival. Once the chime is in the cache, Play writes
+// the request to play it and returns; a short-lived worker thread does the
+// rest (connecting, rendering, uploading), so Play never waits for it.
+// Between bells no thread, stream or timer of ours runs. Nothing is loaded
 // until a sound server answers (Prepare, soon after the window shows, or the
 // first Play). A lost server makes the bell silent, said once on stderr; each
 // later arrival tries again, so the bell rings once a server is back. A bell
@@ -89,7 +90,8 @@ class BellPlayer {
   int bells_heard_ = 0;
   int chimes_rendered_ = 0;
   std::thread worker_;  // the last worker started; joined before the next starts
-  // The worker's (one at a time), then the destructor's.
+  // The worker's (one at a time); while none runs, Play's with mutex_ held;
+  // then the destructor's.
   std::unique_ptr<PulseLibrary> pulse_;
   std::unique_ptr<ServerChime> server_;
   bool failed_for_good_ = false;

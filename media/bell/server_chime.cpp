@@ -108,8 +108,8 @@ bool ServerChime::Upload(const Chime& chime) {
   return uploaded;
 }
 
-bool ServerChime::Play() {
-  if (name_.empty() || !Connected()) return false;
+bool ServerChime::Play(bool wait) {
+  if (name_.empty() || !Connected()) return false;  // also takes the answers to earlier requests
   // The bell starts again from its beginning: the server drops the chime
   // still ringing (no answer awaited; it may have ended by itself).
   if (sounding_ != PA_INVALID_INDEX) {
@@ -118,21 +118,27 @@ bool ServerChime::Play() {
     }
     sounding_ = PA_INVALID_INDEX;
   }
-  play_answered_ = false;
+  played_ = Answer::kAwaited;
   auto answered = [](pa_context*, std::uint32_t index, void* self) {
     auto* chime = static_cast<ServerChime*>(self);
-    chime->play_answered_ = true;
-    chime->play_index_ = index;
+    chime->played_ = index != PA_INVALID_INDEX ? Answer::kPlayed : Answer::kRefused;
+    if (index != PA_INVALID_INDEX) chime->sounding_ = index;
   };
-  if (!WaitFor(pulse_.context_play_sample_with_proplist(context_, name_.c_str(), nullptr, PA_VOLUME_NORM, nullptr,
-                                                        answered, this)) ||
-      !play_answered_ || play_index_ == PA_INVALID_INDEX) {
+  pa_operation* play = pulse_.context_play_sample_with_proplist(context_, name_.c_str(), nullptr, PA_VOLUME_NORM,
+                                                                nullptr, answered, this);
+  if (play == nullptr) return false;
+  if (!wait) {
+    // The server has the request once it is written; its answer is read with
+    // the next call. libpulse keeps the request until then.
+    pulse_.operation_unref(play);
+    return Connected();
+  }
+  if (!WaitFor(play) || played_ != Answer::kPlayed) {
     // Refused on a live connection: the entry left the cache (another game
     // with the same bell took it out on leaving); the next upload restores it.
     if (Connected()) name_.clear();
     return false;
   }
-  sounding_ = play_index_;
   return true;
 }
 

@@ -31,8 +31,13 @@ class ServerChime {
   bool Uploaded() const { return !name_.empty(); }
 
   // Plays the uploaded chime from its beginning, cutting off the one before if
-  // it still sounds; true once the server has started it.
-  bool Play();
+  // it still sounds. With `wait`, true once the server has started it;
+  // without, true once the request is written (in microseconds, no thread
+  // involved), the answer being read with the next call.
+  bool Play(bool wait);
+  // The last answer to Play without waiting was a refusal (the chime left
+  // the cache); it is then uploaded again.
+  bool Refused() const { return played_ == Answer::kRefused; }
 
  private:
   template <typename Done>
@@ -44,9 +49,9 @@ class ServerChime {
   pa_mainloop* loop_;
   pa_context* context_ = nullptr;
   std::string name_;           // of the chime in the cache; empty before an upload
-  std::uint32_t sounding_;     // the sink input of the last chime played
-  bool play_answered_ = false;
-  std::uint32_t play_index_ = 0;
+  std::uint32_t sounding_;  // the sink input of the last chime played
+  enum class Answer { kNone, kAwaited, kPlayed, kRefused };
+  Answer played_ = Answer::kNone;
 };
 
 }  // namespace magicshop::media
