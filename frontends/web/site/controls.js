@@ -183,8 +183,9 @@ const Controls = {
   },
 
   // A caption's size in its control's font. Setting a canvas's font parses
-  // it, which costs more than the measuring: it is set only when another
-  // font is measured, and captions seen before are not measured again.
+  // it, so it is set only when another font is measured; captions seen before
+  // are not measured again; and numbers (the counters that change every tick)
+  // add up their characters' widths, in a font where no two of them kern.
   measure(index, text) {
     const font = Controls.fonts[index];
     const key = font + '\n' + text;
@@ -195,18 +196,54 @@ const Controls = {
       ctx.font = font;
       Controls.measureFont = font;
     }
-    const m = ctx.measureText(text);
-    const height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
-    const size = [Math.ceil(m.width), Math.ceil(height)];
+    const digits = Controls.digitWidths(ctx, font);
+    let width = null;
+    if (digits && /^-?[0-9]+$/.test(text)) {
+      width = 0;
+      for (const c of text) width += digits.advance[c];
+    }
+    let height = digits ? digits.height : null;
+    if (width === null || height === null) {
+      const m = ctx.measureText(text);
+      width = m.width;
+      height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+    }
+    const size = [Math.ceil(width - 1e-6), Math.ceil(height)];
     if (Controls.measured.size >= 1024) Controls.measured.clear();  // a countdown never repeats
     Controls.measured.set(key, size);
     return size;
+  },
+
+  // The widths of "-" and the digits in `font` (set on `ctx`), and the line
+  // height; null when some pair of them measures other than its two widths
+  // (kerning), so that numbers must be measured whole. Found once per font.
+  digitWidths(ctx, font) {
+    Controls.digits = Controls.digits || new Map();
+    if (Controls.digits.has(font)) return Controls.digits.get(font);
+    const chars = '-0123456789';
+    const advance = {};
+    let height = 0;
+    for (const c of chars) {
+      const m = ctx.measureText(c);
+      advance[c] = m.width;
+      height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+    }
+    let additive = true;
+    for (const a of chars) {
+      for (const b of chars) {
+        if (Math.abs(ctx.measureText(a + b).width - advance[a] - advance[b]) > 1e-3) additive = false;
+      }
+    }
+    const widths = additive ? { advance, height } : null;
+    Controls.digits.set(font, widths);
+    return widths;
   },
 
   // The page's fonts have loaded: what was measured in a fallback is measured again.
   fontsChanged() {
     Controls.measureFont = null;
     Controls.measured.clear();
+    if (Controls.digits) Controls.digits.clear();
   },
 
   // The window is closed ("終了"): nothing of it stays.
