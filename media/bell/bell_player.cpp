@@ -146,12 +146,14 @@ ServerChime* BellPlayer::EnsureServer() {
 
 bool BellPlayer::EnsureUploaded(ServerChime& server, const std::vector<std::uint8_t>& midi) {
   if (rendered_midi_ != midi) {
-    rendered_midi_ = midi;  // a file that does not render is not tried again until it changes
     std::string why;
     chime_ = RenderChime(midi, options_.soundfonts, options_.libraries, why);
     if (!chime_) {
+      // Tried again at the next arrival (a renderer that hung may not hang twice).
+      rendered_midi_.reset();
       ReportSilence("The bell stays silent: cannot render it (" + why + ")");
     } else {
+      rendered_midi_ = midi;
       std::lock_guard lock(mutex_);
       ++chimes_rendered_;
     }
