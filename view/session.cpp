@@ -2,12 +2,17 @@
 
 #include "game/save/save_import.h"
 #include "view/input.h"
+#include "view/languages.h"
 
 namespace magicshop::view {
 
 Session::Session(Platform& platform, ErrorBoxes::LogLine log)
-    : form_(std::make_unique<TForm1>(platform)), mirror_(*form_), errors_(std::move(log)) {
+    : platform_(platform, translator_),
+      form_(std::make_unique<TForm1>(platform_)),
+      mirror_(*form_),
+      errors_(std::move(log)) {
   const std::vector<ControlDefinition>& definitions = WindowControls();
+  shown_.resize(definitions.size());
   parents_.resize(definitions.size());
   boxes_.resize(definitions.size());
   measured_.resize(definitions.size());
@@ -21,6 +26,17 @@ void Session::Attach(Screen& screen) {
   screen_ = &screen;
   Show();
   OpenWaitingBox();
+}
+
+void Session::SetLanguage(std::string_view language) {
+  if (language == translator_.Language()) return;
+  translator_ = TranslatorFor(language);
+  if (screen_ == nullptr) return;
+  screen_->ShowTitle(translator_(form_->Caption));
+  for (std::size_t i = 0; i < ControlCount(); ++i) {
+    if (mirror_.Control(i).Kind == ControlKind::Timer) continue;
+    ShowControl(i, kCaption | kItems);
+  }
 }
 
 std::optional<std::size_t> Session::IndexOf(std::string_view name) const {
@@ -105,12 +121,14 @@ void Session::Report(std::string_view message) {
 
 void Session::OpenWaitingBox() {
   if (screen_ == nullptr) return;
-  if (const std::optional<std::string> message = errors_.NextBox()) screen_->OpenErrorBox(form_->Caption, *message);
+  if (const std::optional<std::string> message = errors_.NextBox()) {
+    screen_->OpenErrorBox(translator_(form_->Caption), translator_(*message));
+  }
 }
 
 void Session::Show() {
   if (screen_ == nullptr) return;
-  if (mirror_.CaptionChanged()) screen_->ShowTitle(form_->Caption);
+  if (mirror_.CaptionChanged()) screen_->ShowTitle(translator_(form_->Caption));
   for (const Mirror::Update& update : mirror_.Refresh()) ShowControl(update.index, update.changes);
 }
 
@@ -144,7 +162,18 @@ Box Session::PlaceOf(std::size_t index, bool measure) {
 }
 
 void Session::ShowControl(std::size_t index, unsigned changes) {
-  const ControlFace& face = Face(index);
+  // The shown face follows the mirror's; only changed texts are translated again.
+  const ControlFace& model = mirror_.Faces()[index];
+  ControlFace& face = shown_[index];
+  std::string caption = changes & kCaption ? translator_(model.caption) : std::move(face.caption);
+  std::vector<std::string> items = std::move(face.items);
+  if (changes & kItems) {
+    items.resize(model.items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = translator_(model.items[i]);
+  }
+  face = model;
+  face.caption = std::move(caption);
+  face.items = std::move(items);
   switch (Definition(index).kind) {
     case ControlKind::Timer:
       if (changes & kInterval) screen_->SetHeartbeat(face.interval);

@@ -21,6 +21,8 @@
 #include "view/error_boxes.h"
 #include "view/layout.h"
 #include "view/mirror.h"
+#include "view/translating_platform.h"
+#include "view/translation.h"
 
 namespace magicshop::view {
 
@@ -58,6 +60,14 @@ class Session {
   // The screen to draw on; shows everything once.
   void Attach(Screen& screen);
 
+  // The language every shown text is put into on its way to the screen (one
+  // of Languages(); the rules' own Japanese for any other). Once attached,
+  // everything is shown again in it.
+  void SetLanguage(std::string_view language);
+  const std::string& Language() const { return translator_.Language(); }
+  // A text in the session's language, for a front end's own words.
+  std::string Translate(std::string_view text) const { return translator_(text); }
+
   TForm1& Form() { return *form_; }
   const TForm1& Form() const { return *form_; }
 
@@ -84,8 +94,9 @@ class Session {
   std::size_t ControlCount() const { return mirror_.Faces().size(); }
   const ControlDefinition& Definition(std::size_t index) const { return mirror_.Definition(index); }
   const TControl& Control(std::size_t index) const { return mirror_.Control(index); }
-  // What control `index` shows now, and where, as last reported.
-  const ControlFace& Face(std::size_t index) const { return mirror_.Faces()[index]; }
+  // What control `index` shows now (in the session's language), and where, as
+  // last reported.
+  const ControlFace& Face(std::size_t index) const { return shown_[index]; }
   const Box& BoxOf(std::size_t index) const { return boxes_[index]; }
   bool ErrorBoxOpen() const { return errors_.BoxOpen(); }
 
@@ -111,8 +122,11 @@ class Session {
   Box PlaceOf(std::size_t index, bool measure);
   void OpenWaitingBox();
 
+  Translator translator_;
+  TranslatingPlatform platform_;  // the rules' questions pass through the translator
   std::unique_ptr<TForm1> form_;
   Mirror mirror_;
+  std::vector<ControlFace> shown_;  // the mirror's faces with their texts translated
   ErrorBoxes errors_;
   Screen* screen_ = nullptr;
   std::vector<std::optional<std::size_t>> parents_;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frontends/web/page_calls.h"
+#include "frontends/web/page_words.h"
 #include "frontends/web/page_screen.h"
 #include "frontends/web/web_platform.h"
 #include "game/form/window_definition.h"
@@ -61,8 +62,8 @@ int main() {
   const bool in_game_folder = ::chdir(kGameFolder) == 0;
   game->session = std::make_unique<magicshop::view::Session>(game->platform);
   game->platform.SetSession(game->session.get());
-  if (!in_game_folder) game->session->Report("ゲームのフォルダが見つかりません。");
-  if (::chdir(kSlotFolder) != 0) game->session->Report("セーブデータのフォルダが見つかりません。");
+  if (!in_game_folder) game->session->Report(magicshop::web::kNoGameFolder);
+  if (::chdir(kSlotFolder) != 0) game->session->Report(magicshop::web::kNoSlotFolder);
   PutStoredPictures(*game->session);
   magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
   game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
