@@ -18,6 +18,7 @@
 #include "frontends/qt/window/font_config_preload.h"
 #include "frontends/qt/window/game_window.h"
 #include "frontends/qt/window/qt_platform.h"
+#include "view/languages.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ int main(int argc, char* argv[]) {
     const auto lock = magicshop::qt::EnterPlayFolder(options.dir);
     if (!lock) return 1;
     magicshop::qt::QtPlatform platform;
-    magicshop::qt::GameWindow window(platform);
+    const std::string language =
+        options.language ? *options.language : magicshop::view::LanguageFromEnvironment(std::getenv);
+    magicshop::qt::GameWindow window(platform, nullptr, language);
     platform.SetWindow(&window);
     window.show();
     // The SoundFont loads while the title is up, long before anyone can enter;

@@ -63,7 +63,7 @@ std::string CoverPanel(const TForm1& form) {
 
 }  // namespace
 
-GameWindow::GameWindow(Platform& platform, QWidget* parent)
+GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view language)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(platform),
@@ -93,6 +93,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
     CompleteView();
   }
   PutStoredPictures(Form(), stored.get());
+  session_.SetLanguage(language);
   session_.Attach(*this);
   PlaceCentred();
 }
@@ -220,11 +221,16 @@ void GameWindow::ReportError(const std::string& message) { session_.Report(messa
 
 void GameWindow::OpenErrorBox(const std::string& caption, const std::string& message) {
   // Not exec(): the heartbeat's timer fires on under the open box.
-  error_box_ = qt::OpenErrorBox(this, FromUtf8(caption), FromUtf8(message), [this] {
-    error_box_ = nullptr;
-    session_.ErrorBoxClosed();
-  });
+  error_box_ = qt::OpenErrorBox(
+      this, FromUtf8(caption), FromUtf8(message),
+      [this] {
+        error_box_ = nullptr;
+        session_.ErrorBoxClosed();
+      },
+      Translate(view::kOkWord));
 }
+
+QString GameWindow::Translate(std::string_view text) const { return FromUtf8(session_.Translate(text)); }
 
 void GameWindow::Sync() {
   CompleteView();

@@ -25,7 +25,9 @@ class GameWindow : public QWidget, private view::Screen {
   // window into its images. Only the panel that covers the window at start
   // (the title) gets its widgets now; the controls beneath it get theirs
   // right after the first frame, or as soon as anything asks for them.
-  explicit GameWindow(Platform& platform, QWidget* parent = nullptr);
+  // Every text shows in `language` (one of view::Languages()).
+  explicit GameWindow(Platform& platform, QWidget* parent = nullptr,
+                      std::string_view language = view::kSourceLanguage);
   ~GameWindow() override;
 
   TForm1& Form() { return session_.Form(); }
@@ -42,6 +44,10 @@ class GameWindow : public QWidget, private view::Screen {
   // An error for the player that a rule shows itself: it takes the same one
   // error box, opened once the running handler has returned.
   void ReportError(const std::string& message);
+  // A text in the window's language, for the boxes' own words.
+  QString Translate(std::string_view text) const;
+  // `text` as control `index` shows it: the fit check measures with this.
+  view::TextSize Measure(std::size_t index, const std::string& text) { return MeasureText(index, text); }
   // The error box on screen, or null.
   QMessageBox* ErrorBox() const { return error_box_; }
 
