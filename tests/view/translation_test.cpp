@@ -26,7 +26,7 @@ TEST(Translation, EnglishTextsWholeAndComposed) {
       {"売る", "Sell"},
       {"白キノコ", "White Mushroom"},                                  // an item alone: a shelf line
       {"白キノコを120で売って下さい。", "White Mushroom for 120 G, please."},
-      {"銅剣を3コ下さい。-2147483648用意してます。", "Copper Sword ×3, please. I've got -2147483648 G."},
+      {"銅剣を3コ下さい。-2147483648用意してます。", "Copper Sword ×3, for -2147483648 G."},
       {"学割で刀を75で売って。", "Katana for 75 G? Student price!"},
       {"ナイフ　＠５０", "Knife, 50 G"},                                // full-width digits
       {"傷回復草 ＠９", "Healing Herb, 9 G"},
