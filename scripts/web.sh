@@ -66,8 +66,7 @@ for kept in bell.ogg ipagp-game.woff2; do
 done
 rm -rf $site
 mv $site.new $site
-cp frontends/web/site/*.js frontends/web/site/manifest.webmanifest $site/
-rm $site/sw.js  # written with the version below
+cp frontends/web/site/manifest.webmanifest $site/
 web=$out/wasm/frontends/web
 cp $web/magicshop.js $web/magicshop.wasm $web/magicshop.data $web/img.js $web/img.data $site/
 # The app's icons, from the same generator as the pictures.
@@ -89,7 +88,8 @@ if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game
     --output-file=$site/ipagp-game.woff2
 fi
 
-# Last, when every other file is in place: the version they make together.
+# Last, when every other file is in place: the page with its scripts, and the
+# version they all make together.
 version=$($python frontends/web/stamp_site.py frontends/web/site $site)
 echo "Built $site (version $version)"
 [ -n "$build_only" ] && exit 0

@@ -65,9 +65,11 @@ var Module = {
       .catch((e) => console.error('magicshop: ' + e));
     return {};
   },
-  preRun: [() => {
+  // As soon as the program's script has run, while its WebAssembly still
+  // compiles: the save slot is read back once this tab may play.
+  preInit: [() => {
     addRunDependency('start');
-    OneGame.acquire().then(() => Offline.takeOver()).then((restarting) => {
+    Page.mayStart.then((restarting) => {
       if (restarting) return;
       Slot.mount();
       removeRunDependency('start');
@@ -88,5 +90,8 @@ var Module = {
 
 Texts.apply(document);
 Fit.apply();
+// Asked while the program downloads: whether this tab may play, and whether
+// it starts again on a newer build instead.
+Page.mayStart = OneGame.acquire().then(() => Offline.takeOver());
 Page.poll = setInterval(Page.progress, 100);
 document.getElementById('again').addEventListener('click', () => location.reload());

@@ -277,7 +277,7 @@ def main():
         # page goes on with the old; the next start after the new one is in
         # runs the new one.
         old = phone.version()
-        with open(served / 'texts.js', 'a', encoding='utf-8') as f:
+        with open(served / 'img.js', 'a', encoding='utf-8') as f:
             f.write('// updated\n')
         new = subprocess.run(['/usr/bin/python3', str(SOURCE / 'stamp_site.py'), str(SOURCE / 'site'), str(served)],
                              check=True, capture_output=True, text=True).stdout.strip()
