@@ -53,12 +53,26 @@ emcmake cmake -S . -B $out/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_C
   -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -DMAGICSHOP_BUILD_WEB=ON \
   -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF \
   -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" -DMAGICSHOP_ASSET_DIR="$assets" >/dev/null
-cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_replay
+cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_web_pictures magicshop_replay
 
 site=$out/site
-mkdir -p $site
-cp frontends/web/site/index.html frontends/web/site/*.js $site/
-cp $out/wasm/frontends/web/magicshop.js $out/wasm/frontends/web/magicshop.wasm $out/wasm/frontends/web/magicshop.data $site/
+rm -rf $site.new
+mkdir -p $site $site.new
+# A file no longer built must not stay in the site, where the service worker
+# would keep it: the site is made afresh, keeping only the slow-to-make bell
+# and font from the last build.
+for kept in bell.ogg ipagp-game.woff2; do
+  if [ -f $site/$kept ]; then cp -p $site/$kept $site.new/; fi
+done
+rm -rf $site
+mv $site.new $site
+cp frontends/web/site/manifest.webmanifest $site/
+web=$out/wasm/frontends/web
+cp $web/magicshop.js $web/magicshop.wasm $web/magicshop.data $web/img.js $web/img.data $site/
+# The app's icons, from the same generator as the pictures.
+cp "$assets/icons/192x192.png" $site/icon-192.png
+cp "$assets/icons/512x512.png" $site/icon-512.png
+cp "$assets/icons/maskable-512.png" $site/icon-maskable-512.png
 
 # The bell: the same MIDI file through FluidSynth, made small for the page.
 if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ]; then
@@ -74,7 +88,10 @@ if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game
     --output-file=$site/ipagp-game.woff2
 fi
 
-echo "Built $site"
+# Last, when every other file is in place: the page with its scripts, and the
+# version they all make together.
+version=$($python frontends/web/stamp_site.py frontends/web/site $site)
+echo "Built $site (version $version)"
 [ -n "$build_only" ] && exit 0
 echo "Open http://127.0.0.1:$port/ in a browser (Ctrl-C stops the server)."
 exec $python -m http.server --bind 127.0.0.1 --directory $site "$port"
