@@ -32,7 +32,7 @@ jobs=$(nproc)
 # The pictures and the bell come from the generator, which runs natively.
 cmake -S . -B $out/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAGICSHOP_BUILD_GUI=OFF \
   -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF >/dev/null
-cmake --build $out/native -j"$jobs" --target magicshop_assets
+cmake --build $out/native -j"$jobs" --target magicshop_assets magicshop_print_page_texts
 assets=$repo/$out/native/assets
 
 # libjpeg-turbo from Debian's source, for WebAssembly, without SIMD. CMake's
@@ -80,8 +80,13 @@ if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ]; th
   sox $out/bell.wav -C 3 -r 22050 -c 1 $site/bell.ogg reverse silence 1 0.05 0.1% reverse
 fi
 
-# The shipped font, cut down to the characters the game can show.
-$python frontends/web/game_characters.py game view media frontends/web >$out/characters.txt
+# The page's own words in every language the program speaks, from the same
+# catalogues; stamp_site.py puts them into the page with its other scripts.
+$out/native/tools/magicshop_print_page_texts >$site/page_texts.js
+
+# The shipped font, cut down to the characters the game can show, in every
+# language of its catalogues.
+$python frontends/web/game_characters.py game view media frontends/web po >$out/characters.txt
 if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game.woff2 ]; then
   $python -m fontTools.subset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
     --text-file=$out/characters.txt --flavor=woff2 --layout-features='*' \

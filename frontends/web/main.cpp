@@ -12,6 +12,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frontends/web/page_calls.h"
 #include "frontends/web/page_words.h"
@@ -21,6 +23,7 @@
 #include "game/save/file_slot.h"
 #include "media/jpeg_decoder.h"
 #include "media/load_messages.h"
+#include "view/languages.h"
 #include "view/session.h"
 
 namespace {
@@ -52,15 +55,24 @@ void PutStoredPictures(magicshop::view::Session& session) {
   }
 }
 
+// The page starts the program with "--lang <language>", the page's choice.
+std::string_view LanguageArgument(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--lang") return argv[i + 1];
+  }
+  return magicshop::view::kSourceLanguage;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   // Emscripten starts with a mask of 0777, which would give the save file no
   // permissions at all and make it unreadable; a desktop's usual mask instead.
   ::umask(022);
   game = new Game;
   const bool in_game_folder = ::chdir(kGameFolder) == 0;
   game->session = std::make_unique<magicshop::view::Session>(game->platform);
+  game->session->SetLanguage(LanguageArgument(argc, argv));
   game->platform.SetSession(game->session.get());
   if (!in_game_folder) game->session->Report(magicshop::web::kNoGameFolder);
   if (::chdir(kSlotFolder) != 0) game->session->Report(magicshop::web::kNoSlotFolder);
@@ -89,6 +101,14 @@ EMSCRIPTEN_KEEPALIVE void web_tick() {
 }
 EMSCRIPTEN_KEEPALIVE void web_error_box_closed() {
   if (game) game->session->ErrorBoxClosed();
+}
+// The player chose another language under the game: `index` into the
+// program's languages, which the page lists in the same order.
+EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
+  const std::vector<std::string> languages = magicshop::view::Languages();
+  if (game && index >= 0 && static_cast<std::size_t>(index) < languages.size()) {
+    game->session->SetLanguage(languages[static_cast<std::size_t>(index)]);
+  }
 }
 EMSCRIPTEN_KEEPALIVE void web_fonts_changed() {
   if (game) game->session->FontsChanged();

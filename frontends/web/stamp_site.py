@@ -7,7 +7,8 @@ build is kept by browsers under its own version, so an update never mixes two.
 
 Usage: stamp_site.py SOURCE_DIR SITE_DIR
 SOURCE_DIR holds index.html, sw.js and the page's scripts; SITE_DIR holds the
-rest of the built site and receives the two."""
+rest of the built site (with the scripts the build writes, page_texts.js) and
+receives the two."""
 import hashlib
 import json
 import pathlib
@@ -24,7 +25,9 @@ def main():
     def inline(match):
         script = source / match.group(1)
         if not script.is_file():
-            return match.group(0)  # the program's own, built beside the page
+            script = site / match.group(1)  # written by the build (page_texts.js)
+        if not script.is_file() or match.group(1) == 'magicshop.js':
+            return match.group(0)  # the program's own, loaded beside the page
         return '<script>\n' + script.read_text(encoding='utf-8') + '</script>'
     templates['index.html'] = re.sub(r'<script src="([^"/]+\.js)"></script>', inline, templates['index.html'])
     files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name not in STAMPED)

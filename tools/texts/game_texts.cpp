@@ -146,7 +146,7 @@ void MessageTexts(List& list) {
   list.Text(web::kNoGameFolder, "box");
   list.Text(web::kNoSlotFolder, "box");
   for (const char* word : {view::kYesWord, view::kNoWord, view::kOkWord}) list.Text(word, "box", "A box's answer.");
-  for (const web::PageWord& word : web::kPageWords) list.Text(word.text, "page", "A button under the game on the web page.");
+  for (const web::PageWord& word : web::kPageWords) list.Text(word.text, "page", word.note);
 }
 
 }  // namespace

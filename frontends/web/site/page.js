@@ -45,7 +45,9 @@ const Page = {
   notice(id, again) {
     const box = document.getElementById('notice');
     box.hidden = !id;
-    document.getElementById('notice-text').textContent = id ? Texts.get(id) : '';
+    const text = document.getElementById('notice-text');
+    if (id) text.dataset.text = id; else delete text.dataset.text;
+    text.textContent = id ? Texts.get(id) : '';
     document.getElementById('again').hidden = !again;
     if (id) document.getElementById('loading').hidden = true;
   },
@@ -57,7 +59,11 @@ const Page = {
   },
 };
 
+Texts.setUp();
+
 var Module = {
+  // The program starts in the page's language.
+  arguments: ['--lang', Texts.current],
   instantiateWasm(imports, receive) {
     const wasm = Page.fetchCounted('magicshop.wasm', 'wasm');
     WebAssembly.instantiateStreaming(wasm, imports)
@@ -78,6 +84,7 @@ var Module = {
   postRun: [() => {
     requestAnimationFrame(() => performance.mark('magicshop-title'));
     Page.loaded();
+    if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
     Pack.load();
     Offline.keep();
   }],
@@ -88,7 +95,6 @@ var Module = {
   },
 };
 
-Texts.apply(document);
 Fit.apply();
 // Asked while the program downloads: whether this tab may play, and whether
 // it starts again on a newer build instead.

@@ -142,8 +142,9 @@ def main():
         options = webdriver.ChromeOptions()
         for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     f'--user-data-dir={scratch / "profile"}']:
+                     f'--user-data-dir={scratch / "profile"}', '--lang=ja']:
             options.add_argument(flag)
+        options.add_experimental_option('prefs', {'intl.accept_languages': 'ja'})
         options.add_experimental_option('mobileEmulation', {
             'deviceMetrics': {'width': LANDSCAPE[0], 'height': LANDSCAPE[1], 'pixelRatio': RATIO, 'touch': True,
                               'mobile': True},
