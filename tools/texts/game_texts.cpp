@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frontends/qt/program/start_texts.h"
 #include "frontends/web/page_words.h"
 #include "game/core/catalogue.h"
 #include "game/expedition/expedition_controls.h"
@@ -143,6 +144,10 @@ void MessageTexts(List& list) {
     }
   }
   list.Text(media::kEmptyFileReason, "box", "Why a picture could not be read.");
+  for (const char* text : qt::kStartTexts) {
+    list.Text(text, "start",
+              "Said at the desktop's start when the game cannot play; folders follow on lines of their own.");
+  }
   list.Text(web::kNoGameFolder, "box");
   list.Text(web::kNoSlotFolder, "box");
   for (const char* word : {view::kYesWord, view::kNoWord, view::kOkWord}) list.Text(word, "box", "A box's answer.");

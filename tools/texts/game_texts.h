@@ -15,7 +15,7 @@ struct GameText {
   std::string context;  // the message context; empty for whole texts and patterns
   std::string id;       // the Japanese text, with {slots} in a pattern
   std::string note;     // for translators
-  std::vector<std::string> shownIn;  // control names, or "title", "box", "page"
+  std::vector<std::string> shownIn;  // control names, or "title", "box", "page", "start"
 };
 
 // In the order of the tables, each (context, id) once with all its places.

@@ -135,7 +135,10 @@ TEST_F(EnglishFit, EveryEnglishTextFitsItsControl) {
   };
   for (const texts::GameText& text : texts::GameTexts()) {
     for (const std::string& control : text.shownIn) {
-      if (control == "title" || control == "box" || control == "page" || control == "ListBox3") continue;
+      if (control == "title" || control == "box" || control == "page" || control == "start" ||
+          control == "ListBox3") {
+        continue;
+      }
       if (control == "ListBox2") continue;  // the suppliers' own lines, below
       if (!text.context.empty() && text.context != view::kItemContext) continue;  // radio words: in their lines
       check(control, Widest(control, text.id));
