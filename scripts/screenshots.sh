@@ -57,9 +57,6 @@ fail() {
   exit 1
 }
 
-# shellcheck source=../tests/support/game_window.sh
-source "$support/game_window.sh"
-
 language=${MAGICSHOP_SHOTS_LANG:-ja}
 
 # A question box's title as the game shows it in $language.
@@ -71,6 +68,10 @@ entries = re.findall(r'^msgid "(.*)"\nmsgstr "(.*)"$', open(sys.argv[1], encodin
 print(dict(entries).get(sys.argv[2]) or sys.argv[2])
 PY
 }
+
+# shellcheck source=../tests/support/game_window.sh
+source "$support/game_window.sh"
+game_caption=$(said "$game_caption")
 
 start_game() {
   "$binary" --lang "$language" >"$work/game.log" 2>&1 &
