@@ -115,6 +115,23 @@ for (const name of names) text = text.split(name).join('');
 return text;"""
 
 
+# Buttons, radio buttons and list lines whose text runs past their box, as the
+# page measures it in its own font.
+OVERFLOWING = """
+const over = [];
+for (const el of Controls.els) {
+  if (!el || el.style.display === 'none' || !el.offsetWidth) continue;
+  const box = el.getBoundingClientRect();
+  const caption = el.querySelector(':scope > .caption');
+  if ((el.classList.contains('button') || el.classList.contains('radio')) && caption && caption.textContent &&
+      caption.getBoundingClientRect().right > box.right + 0.5) over.push(el.dataset.control + ': ' + caption.textContent);
+  for (const line of el.classList.contains('list') ? el.children : []) {
+    if (line.scrollWidth > line.clientWidth + 1) over.push(el.dataset.control + ': ' + line.textContent);
+  }
+}
+return over;"""
+
+
 def chromium(profile, downloads, language):
     """Headless Chromium whose user speaks `language`."""
     options = webdriver.ChromeOptions()
@@ -133,8 +150,9 @@ def chromium(profile, downloads, language):
 
 def play_in_english(game, url, save):
     """An English browser: nothing Japanese is shown over a short play (the
-    title, a new game, a question, a load, a customer's request); the switch
-    under the game turns it to Japanese, and the choice is kept."""
+    title, a new game, a question, a load, a customer's request), and no
+    caption or line runs past its control; the switch under the game turns it
+    to Japanese, and the choice is kept."""
     d = game.d
 
     def english_only(where):
@@ -144,6 +162,9 @@ def play_in_english(game, url, save):
             fail(f'Japanese on the English page ({where}): {"".join(found)!r} in {text!r}')
         if not text.strip():
             fail(f'nothing shown ({where})')
+        over = d.execute_script(OVERFLOWING)
+        if over:
+            fail(f'English runs past its control ({where}): {over}')
 
     game.load_page(url)
     if d.execute_script('return document.documentElement.lang') != 'en' or d.title != ENGLISH_CAPTION:
@@ -339,7 +360,7 @@ def main():
 
         driver = chromium(scratch / 'english', downloads, 'en-US')
         play_in_english(Game(driver), url, prepared / 'data.dat')
-        print('page in English: title, new game, question, load, customer; switched to Japanese and kept')
+        print('page in English: title, new game, question, load, customer, nothing past its control; switched to Japanese and kept')
     finally:
         if driver:
             driver.quit()
