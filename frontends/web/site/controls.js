@@ -101,6 +101,7 @@ const Controls = {
     el.style.top = top + 'px';
     el.style.width = Math.max(width, 0) + 'px';
     el.style.height = Math.max(height, 0) + 'px';
+    if (index === Access.focused) Access.placeRing();
     if (Controls.kinds[index] === Kind.Image && (el.width !== width || el.height !== height)) {
       el.width = Math.max(width, 0);
       el.height = Math.max(height, 0);
@@ -133,6 +134,7 @@ const Controls = {
     }
     el.appendChild(frag);
     Controls.lists[index].selected = -1;
+    Access.lines(index);
   },
 
   selection(index, row) {
@@ -149,6 +151,7 @@ const Controls = {
       if (top < el.scrollTop) el.scrollTop = top;
       else if (bottom > el.scrollTop + el.clientHeight) el.scrollTop = bottom - el.clientHeight;
     }
+    Access.lines(index);
   },
 
   progress(index, min, max, position) {

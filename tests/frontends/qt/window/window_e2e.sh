@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
 # The real program on a virtual X server: finds the window by its caption,
-# checks its client size, clicks "はじめからスタート" and checks on a screenshot
-# that the title panel is gone and the shop's top bar shows.
-# Usage: window_e2e.sh <magicshop binary> <assets dir with img/ and midi/>
+# checks its client size, moves the focus with Tab and Shift+Tab and finds the
+# focus rectangle on the button it reached, clicks "はじめからスタート" and
+# checks on a screenshot that the title panel is gone and the shop's top bar
+# shows, with the focus rectangle moved on to "売る"; then Tab takes it on.
+# Usage: window_e2e.sh <magicshop binary> <assets dir with img/ and midi/> [screenshot dir]
 set -euo pipefail
 
 if [ -z "${MAGICSHOP_E2E_INNER:-}" ]; then
   self=$(realpath "$0")
   binary=$(realpath "$1")
   assets=$(realpath "$2")
+  shots=${3:+$(realpath "$3")}
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   cp -r "$assets/img" "$assets/midi" "$work/"
   cd "$work"
   # Not exec: the scratch directory is removed when the run is over.
   status=0
-  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$binary" "$work" || status=$?
+  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$binary" "$work" "$shots" || status=$?
   exit "$status"
 fi
 
 binary=$1
 work=$2
+shots=${3:-}
 cd "$work"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
@@ -64,6 +68,27 @@ sleep 0.5
 before=$(pixel 600 30)
 [ "$before" != "$olive" ] || fail "the top bar shows through the title panel"
 
+# The focus rectangle: black and white dots 3 pixels inside a button's box,
+# on the top edge's first pixels.
+ring_at() {
+  import -window root "$work/shot.png"
+  local a b
+  a=$(convert "$work/shot.png" -crop "1x1+$((left + $1 + 3))+$((top + $2 + 3))" -depth 8 -format '%[hex:p{0,0}]' info:)
+  b=$(convert "$work/shot.png" -crop "1x1+$((left + $1 + 4))+$((top + $2 + 3))" -depth 8 -format '%[hex:p{0,0}]' info:)
+  [ "$a$b" = 000000FFFFFF ] || [ "$a$b" = FFFFFF000000 ]
+}
+wait_ring() {
+  for _ in $(seq 30); do ring_at "$1" "$2" && return 0; sleep 0.1; done
+  fail "no focus rectangle at $1,$2"
+}
+xdotool windowfocus --sync "$window" || true
+wait_ring 280 272  # はじめからスタート has the focus at start
+xdotool key --window "$window" Tab
+wait_ring 279 320  # 途中からスタート
+[ -n "$shots" ] && cp "$work/shot.png" "$shots/qt_focus_title_button.png"
+xdotool key --window "$window" shift+Tab
+wait_ring 280 272
+
 # Button12 sits at 280,272 and is 113 x 25.
 xdotool mousemove --sync $((left + 336)) $((top + 284)) click 1
 for _ in $(seq 50); do
@@ -73,4 +98,7 @@ done
 after=$(pixel 600 30)
 [ "$after" = "$olive" ] || fail "after the click the top bar is $after, the title panel is still there"
 [ "$(pixel 20 440)" = 000000 ] || fail "the window's black background does not show below the shop"
-echo "window found, 688x453, title panel gone after the click"
+wait_ring 48 416  # the focus went on to "売る"
+xdotool key --window "$window" Tab
+wait_ring 128 416  # "売らない"
+echo "window found, 688x453, the focus moved by Tab and Shift+Tab, title panel gone after the click"
