@@ -86,7 +86,7 @@ Accessible AccessibleOf(const Session& session, std::size_t index, bool focused)
   a.min = face.min;
   a.max = face.max;
   a.value = face.position;
-  a.live = std::ranges::find(kLive, definition.name) != std::end(kLive);
+  a.live = std::find(std::begin(kLive), std::end(kLive), definition.name) != std::end(kLive);
   return a;
 }
 
