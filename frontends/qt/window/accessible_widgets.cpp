@@ -44,9 +44,42 @@ class ShownChildren : public QAccessibleWidget {
   }
 };
 
+// A radio button the game checks itself: Qt reads a checkable button that is
+// not auto-exclusive as a check box, so its role, state and action are set
+// here.
+class RadioButton : public QAccessibleWidget {
+ public:
+  explicit RadioButton(GameRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = Button()->isChecked();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{QAccessibleActionInterface::toggleAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == QAccessibleActionInterface::toggleAction() || action == QAccessibleActionInterface::pressAction()) {
+      Button()->click();  // as a click does: the game decides what it checks
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  GameRadioButton* Button() const { return static_cast<GameRadioButton*>(widget()); }
+};
+
 // The game's classes carry no meta-object of their own, so they are told
 // apart by their C++ type.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* radio = dynamic_cast<GameRadioButton*>(object)) return new RadioButton(radio);
   if (auto* image = dynamic_cast<ImageWidget*>(object)) return new QAccessibleWidget(image, QAccessible::Graphic);
   if (auto* panel = dynamic_cast<PanelWidget*>(object)) return new ShownChildren(panel, QAccessible::Pane);
   if (auto* window = dynamic_cast<GameWindow*>(object)) return new ShownChildren(window, QAccessible::Window);

@@ -119,7 +119,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == this && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
     ShowFocus(session_.Focused());
   }
-  if (event->type() == QEvent::Paint && !complete_) {
+  // The cover's first paint; the window and the controls keep this filter
+  // for their keys.
+  const std::optional<std::size_t> cover = session_.IndexOf(cover_);
+  if (event->type() == QEvent::Paint && !complete_ && cover && watched == widgets_[*cover]) {
     watched->removeEventFilter(this);
     // After this paint has reached the screen.
     QTimer::singleShot(0, this, [this] { CompleteView(); });

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +33,11 @@ void Walk(QAccessibleInterface* at, std::vector<Node>& nodes) {
 
 class KeyboardAccessTest : public GameWindowTest {
  protected:
+  // The game saves into a folder of its own, so no test finds another's save.
+  KeyboardAccessTest() { platform.slot = FileSaveSlot(Saved()); }
+  std::string Saved() const { return folder.filePath("data.dat").toStdString(); }
+
+  QTemporaryDir folder;
   std::vector<Node> Tree() {
     std::vector<Node> nodes;
     Walk(QAccessible::queryAccessibleInterface(&window), nodes);
@@ -69,7 +76,7 @@ TEST_F(KeyboardAccessTest, TheTitleIsReadAsItsTwoButtonsAndNothingOfTheShop) {
   for (const Node& node : OfRole(QAccessible::Button)) buttons.push_back(node.name);
   EXPECT_EQ(buttons, (std::vector<std::string>{"はじめからスタート", "途中からスタート"}));
   for (const Node& node : tree) {
-    for (const char* shop : {"売る", "森に行く", "所持金", "陳列商品", "薬草農園"}) {
+    for (const char* shop : {"売る", "森に行く", "所持金", "陳列商品", "薬草農園", "Panel5"}) {
       EXPECT_EQ(node.name.find(shop), std::string::npos) << node.name;
     }
   }
@@ -79,8 +86,7 @@ TEST_F(KeyboardAccessTest, TheTitleIsReadAsItsTwoButtonsAndNothingOfTheShop) {
   EXPECT_EQ(Focused(), "Button12");
 }
 
-// Not passing yet: the radio buttons are not found in the walk (see the branch notes).
-TEST_F(KeyboardAccessTest, DISABLED_TheShopIsReadWithItsListsRadioButtonsAndDisabledButtons) {
+TEST_F(KeyboardAccessTest, TheShopIsReadWithItsListsRadioButtonsAndDisabledButtons) {
   Press(Qt::Key_Return);  // はじめからスタート
   form.State.Contracts = 3;
   form.RadioButton3.Checked = true;
@@ -119,8 +125,7 @@ TEST_F(KeyboardAccessTest, DISABLED_TheShopIsReadWithItsListsRadioButtonsAndDisa
 }
 
 // A short game from the keys alone: new game, buy, sell, equip, save, set out.
-// Not passing yet: Qt's focus widget is not the session's at the start.
-TEST_F(KeyboardAccessTest, DISABLED_AGameIsPlayedFromTheKeyboard) {
+TEST_F(KeyboardAccessTest, AGameIsPlayedFromTheKeyboard) {
   EXPECT_EQ(Focused(), "Button12");
   Press(Qt::Key_Tab);
   EXPECT_EQ(Focused(), "Button13");
@@ -187,6 +192,7 @@ TEST_F(KeyboardAccessTest, DISABLED_AGameIsPlayedFromTheKeyboard) {
   TabTo("Button10");
   Press(Qt::Key_Return);
   EXPECT_EQ(platform.questions.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(Saved()));
   window.Session().Tick();
   TabTo("Button4");
   Press(Qt::Key_Return);
@@ -196,8 +202,7 @@ TEST_F(KeyboardAccessTest, DISABLED_AGameIsPlayedFromTheKeyboard) {
   EXPECT_FALSE(form.Button2.Enabled);
 }
 
-// Not passing yet: the ring follows another widget than the focused one.
-TEST_F(KeyboardAccessTest, DISABLED_TheFocusRectangleLiesOnTheFocusedControl) {
+TEST_F(KeyboardAccessTest, TheFocusRectangleLiesOnTheFocusedControl) {
   Press(Qt::Key_Tab);
   QWidget* button = window.WidgetOf("Button13");
   qt::FocusRing* ring = window.findChild<qt::FocusRing*>();
