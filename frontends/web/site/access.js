@@ -12,6 +12,7 @@ const GameKey = { Tab: 0, Enter: 2, ' ': 3, ArrowUp: 4, ArrowDown: 5, ArrowLeft:
 const Access = {
   focused: -1,
   inGame: false,  // the browser's focus was last inside the game
+  tabbed: null,  // a Tab being pressed on the page: its direction
   ring: null,
   inset: 0,
 
@@ -24,7 +25,14 @@ const Access = {
     Access.ring = Object.assign(document.createElement('div'), { className: 'focus-ring' });
     Access.ring.setAttribute('aria-hidden', 'true');
     Access.ring.hidden = true;
-    document.addEventListener('focusin', (e) => { Access.inGame = game.contains(e.target); });
+    // The browser moves the focus for Tab right after the key's events, so
+    // the Tab is forgotten at the next task.
+    document.addEventListener('keydown', (e) => {
+      if (e.key !== 'Tab') return;
+      Access.tabbed = { back: e.shiftKey };
+      setTimeout(() => { Access.tabbed = null; }, 0);
+    }, true);
+    document.addEventListener('focusin', Access.onFocusIn);
     game.addEventListener('keydown', Access.onKey);
     return game;
   },
@@ -109,6 +117,18 @@ const Access = {
     ring.style.width = Math.max(px(el.style.width) - 2 * inset, 0) + 'px';
     ring.style.height = Math.max(px(el.style.height) - 2 * inset, 0) + 'px';
     ring.hidden = false;
+  },
+
+  // Tab from the page into the game lands on its first control (Shift+Tab on
+  // its last), as it would in a window, not where the focus was left.
+  onFocusIn(e) {
+    const game = Controls.game;
+    const entering = game.contains(e.target) && !(e.relatedTarget && game.contains(e.relatedTarget));
+    Access.inGame = game.contains(e.target);
+    const tab = Access.tabbed;
+    if (!entering || !tab) return;
+    Access.tabbed = null;
+    Heartbeat.call('_web_wrap_focus', tab.back ? 1 : 0);
   },
 
   onKey(e) {

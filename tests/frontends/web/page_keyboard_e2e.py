@@ -46,12 +46,16 @@ class Keyboard:
     def focused(self):
         return self.d.execute_script('const a = document.activeElement; return a && a.dataset ? a.dataset.control || null : null;')
 
-    def tab_to(self, name, limit=50):
+    def reach(self, name, limit=50):
         for _ in range(limit):
             if self.focused() == name:
-                return
+                return True
             self.press(Keys.TAB)
-        fail(f'Tab never reached {name} (at {self.focused()})')
+        return False
+
+    def tab_to(self, name, limit=50):
+        if not self.reach(name, limit):
+            fail(f'Tab never reached {name} (at {self.focused()})')
 
 
 def ax_nodes(driver):
@@ -104,6 +108,30 @@ def check_shop_tree(driver):
 
 def disabled_buttons(driver):
     return [name for name, props in named(ax_nodes(driver), 'button') if props.get('disabled')]
+
+
+def in_an_empty_shop(game, keys, action, done, what, attempts=20):
+    """Does `action` from the keyboard until `done`, each time with no customer
+    at the counter: one who comes is sent off with "売らない" first."""
+    for _ in range(attempts):
+        if game.text('Label3'):
+            if game.shown('Button3') and keys.reach('Button3') and keys.focused() == 'Button3':
+                keys.press(Keys.ENTER)
+            time.sleep(0.5)
+            continue
+        action()
+        if wait_quietly(done, 1.5):
+            return
+    fail(f'never {what}')
+
+
+def wait_quietly(condition, timeout):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return False
 
 
 def shot(driver, folder, name):
@@ -182,15 +210,16 @@ def main():
         wait_for('the bought herb on the shelf', lambda: len(game.lines('ListBox1')) == shelf + 1)
 
         # Sell: Enter on "売る" while a customer waits; refuse the ones that cannot be served.
-        sold = False
+        sold = read_closed = False
         end = time.monotonic() + 120
         while not sold and time.monotonic() < end:
             wait_for('a customer', lambda: game.text('Label3') and game.shown('Button2'),
                      timeout=max(1, end - time.monotonic()))
-            # With a customer at the counter the expeditions are closed, and read so.
-            closed = disabled_buttons(driver)
-            if game.text('Label3') and not {'森に行く', '山に行く', '川に行く'} <= set(closed):
-                fail(f'with a customer in, the disabled buttons read {closed}')
+            # With a customer at the counter the expeditions close on the next
+            # tick, and are read as disabled.
+            wait_for('the expeditions closed', lambda: not game.text('Label3') or
+                     {'森に行く', '山に行く', '川に行く'} <= set(disabled_buttons(driver)), timeout=5)
+            read_closed = read_closed or bool(game.text('Label3'))
             shelf = len(game.lines('ListBox1'))
             money = game.money()
             for _ in range(20):
@@ -215,18 +244,22 @@ def main():
                 wait_for('the visit to end', lambda: not game.text('Label3'), timeout=90)
         if not sold:
             fail('no sale within two minutes')
+        if not read_closed:
+            fail('no customer stayed long enough to read the expeditions as closed')
         wait_for('the counter empty', lambda: not game.text('Label3'), timeout=10)
 
-        # Equip the sword: Down to its line, Enter (a double-click).
-        keys.tab_to('ListBox1')
-        for _ in range(len(game.lines('ListBox1')) + 1):
-            if driver.execute_script(
-                    'const s = document.querySelector("[data-control=ListBox1] [aria-selected=true]");'
-                    'return s ? s.textContent : null;') == SWORD:
-                break
-            keys.press(Keys.ARROW_DOWN)
-        keys.press(Keys.ENTER)
-        wait_for('the sword equipped', lambda: game.text('Label15') == SWORD)
+        # Equip the sword: Down to its line, Enter (a double-click). Nothing
+        # changes hands with a customer at the counter, so it waits for none.
+        def equip():
+            keys.tab_to('ListBox1')
+            for _ in range(len(game.lines('ListBox1')) + 1):
+                if driver.execute_script(
+                        'const s = document.querySelector("[data-control=ListBox1] [aria-selected=true]");'
+                        'return s ? s.textContent : null;') == SWORD:
+                    break
+                keys.press(Keys.ARROW_DOWN)
+            keys.press(Keys.ENTER)
+        in_an_empty_shop(game, keys, equip, lambda: game.text('Label15') == SWORD, 'the sword equipped')
 
         # Save: "save", then はい.
         kept = driver.execute_script('return document.body.dataset.slotKept || ""')
@@ -239,13 +272,15 @@ def main():
         if len(saved) != 85 + 4 * len(game.lines('ListBox1')):
             fail(f'the save holds {len(saved)} bytes for {len(game.lines("ListBox1"))} shelf lines')
 
-        # Set out to the forest: "森に行く", then はい; "探索" appears.
-        wait_for('the forest open', lambda: game.shown('Button4'), timeout=10)
-        keys.tab_to('Button4')
-        keys.press(Keys.ENTER)
-        wait_for('the fee question', lambda: driver.find_elements(By.CSS_SELECTOR, '#question'))
-        keys.press(Keys.ENTER)
-        wait_for('the expedition', lambda: game.shown('Button6'))
+        # Set out to the forest: "森に行く", then はい; "探索" appears. The way out
+        # is closed while a customer is at the counter.
+        def set_out():
+            # The focus moves on when a customer closes the way out under it.
+            if keys.reach('Button4') and keys.focused() == 'Button4':
+                keys.press(Keys.ENTER)
+                if driver.find_elements(By.CSS_SELECTOR, '#question'):
+                    keys.press(Keys.ENTER)
+        in_an_empty_shop(game, keys, set_out, lambda: game.shown('Button6'), 'the expedition')
         keys.tab_to('Button6')
         keys.press(Keys.ENTER)
         wait_for('an exploration', lambda: game.text('Label8') and '9' in game.text('Label8'), timeout=10)
