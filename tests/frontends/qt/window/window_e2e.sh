@@ -3,7 +3,9 @@
 # checks its client size, moves the focus with Tab and Shift+Tab and finds the
 # focus rectangle on the button it reached, clicks "はじめからスタート" and
 # checks on a screenshot that the title panel is gone and the shop's top bar
-# shows, with the focus rectangle moved on to "売る"; then Tab takes it on.
+# shows, with the focus rectangle moved on to "売る"; then Tab takes it on,
+# round a list and a radio button. With a screenshot folder, the focus
+# rectangle on a button, a list and a radio button is kept there.
 # Usage: window_e2e.sh <magicshop binary> <assets dir with img/ and midi/> [screenshot dir]
 set -euo pipefail
 
@@ -11,7 +13,11 @@ if [ -z "${MAGICSHOP_E2E_INNER:-}" ]; then
   self=$(realpath "$0")
   binary=$(realpath "$1")
   assets=$(realpath "$2")
-  shots=${3:+$(realpath "$3")}
+  shots=""
+  if [ -n "${3:-}" ]; then
+    mkdir -p "$3"
+    shots=$(realpath "$3")
+  fi
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   cp -r "$assets/img" "$assets/midi" "$work/"
@@ -68,24 +74,42 @@ sleep 0.5
 before=$(pixel 600 30)
 [ "$before" != "$olive" ] || fail "the top bar shows through the title panel"
 
-# The focus rectangle: black and white dots 3 pixels inside a button's box,
-# on the top edge's first pixels.
+# The focus rectangle: black and white dots on the top edge's first pixels of
+# the box x,y (3 pixels inside a button's box, 1 pixel outside a list's or a
+# radio button's: give the ring's own corner).
 ring_at() {
   import -window root "$work/shot.png"
   local a b
-  a=$(convert "$work/shot.png" -crop "1x1+$((left + $1 + 3))+$((top + $2 + 3))" -depth 8 -format '%[hex:p{0,0}]' info:)
-  b=$(convert "$work/shot.png" -crop "1x1+$((left + $1 + 4))+$((top + $2 + 3))" -depth 8 -format '%[hex:p{0,0}]' info:)
+  a=$(convert "$work/shot.png" -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 -format '%[hex:p{0,0}]' info:)
+  b=$(convert "$work/shot.png" -crop "1x1+$((left + $1 + 1))+$((top + $2))" -depth 8 -format '%[hex:p{0,0}]' info:)
   [ "$a$b" = 000000FFFFFF ] || [ "$a$b" = FFFFFF000000 ]
 }
+# The last screenshot's window, as $1 in the screenshot folder.
+keep() {
+  if [ -n "$shots" ]; then convert "$work/shot.png" -crop "${width}x${height}+$left+$top" +repage "$shots/$1"; fi
+}
 wait_ring() {
-  for _ in $(seq 30); do ring_at "$1" "$2" && return 0; sleep 0.1; done
+  for _ in $(seq 30); do ring_at $(($1 + 3)) $(($2 + 3)) && return 0; sleep 0.1; done
   fail "no focus rectangle at $1,$2"
+}
+# Tab until the ring lies around the box at x,y (the order passes controls a
+# customer may have disabled), and keep the screenshot as $3.
+tab_to_ring() {
+  for _ in $(seq 20); do
+    if ring_at $(($1 - 1)) $(($2 - 1)); then
+      keep "$3"
+      return 0
+    fi
+    xdotool key --window "$window" Tab
+    sleep 0.1
+  done
+  fail "Tab never took the focus rectangle around $1,$2"
 }
 xdotool windowfocus --sync "$window" || true
 wait_ring 280 272  # はじめからスタート has the focus at start
 xdotool key --window "$window" Tab
 wait_ring 279 320  # 途中からスタート
-[ -n "$shots" ] && cp "$work/shot.png" "$shots/qt_focus_title_button.png"
+keep qt_focus_title_button.png
 xdotool key --window "$window" shift+Tab
 wait_ring 280 272
 
@@ -101,4 +125,8 @@ after=$(pixel 600 30)
 wait_ring 48 416  # the focus went on to "売る"
 xdotool key --window "$window" Tab
 wait_ring 128 416  # "売らない"
-echo "window found, 688x453, the focus moved by Tab and Shift+Tab, title panel gone after the click"
+# Around the shelf (Panel2 at 344,61; the list at 16,24 in it), then around
+# the herb farm's radio button (at 208,216).
+tab_to_ring 360 85 qt_focus_list.png
+tab_to_ring 552 277 qt_focus_radio.png
+echo "window found, 688x453, the focus moved by Tab and Shift+Tab onto buttons, a list and a radio button, title panel gone after the click"
