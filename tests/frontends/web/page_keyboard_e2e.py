@@ -208,6 +208,8 @@ def main():
         keys.tab_to('Button1')
         keys.press(Keys.ENTER)
         wait_for('the bought herb on the shelf', lambda: len(game.lines('ListBox1')) == shelf + 1)
+        # The money shown follows on the next tick.
+        wait_for('the price paid', lambda: game.money() is not None and game.money() < START_MONEY)
 
         # Sell: Enter on "売る" while a customer waits; refuse the ones that cannot be served.
         sold = read_closed = False
