@@ -82,7 +82,7 @@ def check_title_tree(driver):
         if caption not in buttons:
             fail(f'title: no button {caption} in {buttons}')
     every_name = ' '.join(name for _, name, _ in nodes)
-    for hidden in ['売る', '森に行く', '所持金', '陳列商品', '薬草農園']:
+    for hidden in ['売る', '森に行く', '所持金', '陳列商品', '薬草農園', 'Panel5']:
         if hidden in every_name:
             fail(f'title: the hidden shop is read out ({hidden})')
     if not named(nodes, 'image') or named(nodes, 'image')[0][0] != 'タイトル':
@@ -103,6 +103,8 @@ def check_shop_tree(driver):
         fail('shop: no button 売る')
     if any(name in ('はじめからスタート', '途中からスタート') for name, _ in named(nodes, 'button')):
         fail('shop: the title\'s buttons are still read out')
+    if any('Panel5' in name for _, name, _ in nodes):
+        fail('shop: the hidden game-over panel\'s caption is read out')
     return radios
 
 
@@ -248,7 +250,6 @@ def main():
             fail('no sale within two minutes')
         if not read_closed:
             fail('no customer stayed long enough to read the expeditions as closed')
-        wait_for('the counter empty', lambda: not game.text('Label3'), timeout=10)
 
         # Equip the sword: Down to its line, Enter (a double-click). Nothing
         # changes hands with a customer at the counter, so it waits for none.

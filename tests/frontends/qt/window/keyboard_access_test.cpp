@@ -108,6 +108,7 @@ TEST_F(KeyboardAccessTest, TheShopIsReadWithItsListsRadioButtonsAndDisabledButto
     EXPECT_NE(node.name, "探索");  // hidden until an expedition
   }
   EXPECT_TRUE(forest_disabled);
+  for (const Node& node : Tree()) EXPECT_EQ(node.name.find("Panel5"), std::string::npos);  // the hidden game over
   // A battle covers the shop's side: its lists go, its bars come with their value.
   form.Panel3.Width = 340;
   form.ProgressBar1.Position = 40;

@@ -4,7 +4,8 @@
 # focus rectangle on the button it reached, clicks "はじめからスタート" and
 # checks on a screenshot that the title panel is gone and the shop's top bar
 # shows, with the focus rectangle moved on to "売る"; then Tab takes it on,
-# round a list and a radio button. With a screenshot folder, the focus
+# round a list and a radio button, and the keys alone buy a piece and save
+# the game. With a screenshot folder, the focus
 # rectangle on a button, a list and a radio button is kept there.
 # Usage: window_e2e.sh <magicshop binary> <assets dir with img/ and midi/> [screenshot dir]
 set -euo pipefail
@@ -92,18 +93,19 @@ wait_ring() {
   for _ in $(seq 30); do ring_at $(($1 + 3)) $(($2 + 3)) && return 0; sleep 0.1; done
   fail "no focus rectangle at $1,$2"
 }
-# Tab until the ring lies around the box at x,y (the order passes controls a
-# customer may have disabled), and keep the screenshot as $3.
+# Tab until the ring's corner lies at x+inset,y+inset of the box x,y (the
+# order passes controls a customer may have disabled); with $4, keep the
+# screenshot as that.
 tab_to_ring() {
   for _ in $(seq 20); do
-    if ring_at $(($1 - 1)) $(($2 - 1)); then
-      keep "$3"
+    if ring_at $(($1 + $3)) $(($2 + $3)); then
+      if [ -n "${4:-}" ]; then keep "$4"; fi
       return 0
     fi
     xdotool key --window "$window" Tab
     sleep 0.1
   done
-  fail "Tab never took the focus rectangle around $1,$2"
+  fail "Tab never took the focus rectangle to $1,$2"
 }
 xdotool windowfocus --sync "$window" || true
 wait_ring 280 272  # はじめからスタート has the focus at start
@@ -127,6 +129,31 @@ xdotool key --window "$window" Tab
 wait_ring 128 416  # "売らない"
 # Around the shelf (Panel2 at 344,61; the list at 16,24 in it), then around
 # the herb farm's radio button (at 208,216).
-tab_to_ring 360 85 qt_focus_list.png
-tab_to_ring 552 277 qt_focus_radio.png
-echo "window found, 688x453, the focus moved by Tab and Shift+Tab onto buttons, a list and a radio button, title panel gone after the click"
+tab_to_ring 360 85 -1 qt_focus_list.png
+tab_to_ring 552 277 -1 qt_focus_radio.png
+
+# A purchase and a save from the keys alone: the herb farm (Space), its first
+# line (Shift+Tab to its list, Down), "仕入れる" (at 80,344 in Panel2), then
+# "save" (at 632,8) and はい, the question's default.
+xdotool key --window "$window" space
+sleep 0.2
+xdotool key --window "$window" shift+Tab Down
+tab_to_ring 424 405 3
+xdotool key --window "$window" Return
+tab_to_ring 632 8 3
+xdotool key --window "$window" Return
+question=""
+for _ in $(seq 50); do
+  question=$(xdotool search --onlyvisible --name '^SAVE$' 2>/dev/null | head -n1 || true)
+  [ -n "$question" ] && break
+  sleep 0.1
+done
+[ -n "$question" ] || fail "no save question after Return on save"
+# The box has the keyboard (XTEST, as a player's key).
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 50); do [ -s "$work/data.dat" ] && break; sleep 0.1; done
+# The fixed block and the one piece bought.
+size=$(stat -c %s "$work/data.dat" 2>/dev/null || echo 0)
+[ "$size" = 89 ] || fail "the save holds $size bytes, not one bought piece's 89"
+echo "window found, 688x453, the focus moved by Tab and Shift+Tab onto buttons, a list and a radio button, title panel gone after the click, a piece bought and saved from the keys"
