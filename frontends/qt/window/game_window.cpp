@@ -107,6 +107,11 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
 
 GameWindow::~GameWindow() = default;
 
+QWidget* GameWindow::CoverWidget() const {
+  const std::optional<std::size_t> cover = session_.IndexOf(cover_);
+  return cover ? widgets_[*cover] : nullptr;
+}
+
 QWidget* GameWindow::WidgetOf(std::string_view name) {
   CompleteView();
   const std::optional<std::size_t> index = session_.IndexOf(name);
@@ -121,8 +126,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   // The cover's first paint; the window and the controls keep this filter
   // for their keys.
-  const std::optional<std::size_t> cover = session_.IndexOf(cover_);
-  if (event->type() == QEvent::Paint && !complete_ && cover && watched == widgets_[*cover]) {
+  if (event->type() == QEvent::Paint && !complete_ && watched == CoverWidget()) {
     watched->removeEventFilter(this);
     // After this paint has reached the screen.
     QTimer::singleShot(0, this, [this] { CompleteView(); });
@@ -161,9 +165,7 @@ void GameWindow::BuildWidgets(bool cover_only) {
 void GameWindow::CompleteView() {
   if (complete_) return;
   complete_ = true;
-  if (const std::optional<std::size_t> cover = session_.IndexOf(cover_); cover && widgets_[*cover] != nullptr) {
-    widgets_[*cover]->removeEventFilter(this);
-  }
+  if (QWidget* cover = CoverWidget()) cover->removeEventFilter(this);
   BuildWidgets(false);
 }
 

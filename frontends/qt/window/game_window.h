@@ -61,6 +61,8 @@ class GameWindow : public QWidget, private view::Screen {
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
   // A key for the session; true when the window took it.
   bool TakeKey(const QKeyEvent& event);
+  // The panel over the whole window at start (null once there is none).
+  QWidget* CoverWidget() const;
 
   // Control `index`'s font: captions are measured on every change, and
   // resolving a font is not cheap.
