@@ -11,6 +11,7 @@
 #include <future>
 #include <optional>
 
+#include "frontends/qt/window/accessible_widgets.h"
 #include "frontends/qt/window/classic_look.h"
 #include "frontends/qt/window/control_widgets.h"
 #include "frontends/qt/window/message_boxes.h"
@@ -82,6 +83,13 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   setAutoFillBackground(true);
   setFont(FontOf(definition.look));
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { session_.Tick(); });
+  InstallAccessibleWidgets();
+  // The window takes the keys when no control has the focus; the controls'
+  // keys come to it too (eventFilter), so Qt's own Tab and arrows never move
+  // a focus the session does not know.
+  setFocusPolicy(Qt::StrongFocus);
+  installEventFilter(this);
+  ring_ = new FocusRing(this);
 
   // The first frame shows only the cover, so only its widgets (and their
   // fonts) are made before it; the rest follow once it has been painted.
@@ -100,6 +108,11 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
 
 GameWindow::~GameWindow() = default;
 
+QWidget* GameWindow::CoverWidget() const {
+  const std::optional<std::size_t> cover = session_.IndexOf(cover_);
+  return cover ? widgets_[*cover] : nullptr;
+}
+
 QWidget* GameWindow::WidgetOf(std::string_view name) {
   CompleteView();
   const std::optional<std::size_t> index = session_.IndexOf(name);
@@ -107,7 +120,14 @@ QWidget* GameWindow::WidgetOf(std::string_view name) {
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && !complete_) {
+  if (event->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(event))) return true;
+  // A widget takes the focus only once its window is shown.
+  if (watched == this && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
+    ShowFocus(session_.Focused());
+  }
+  // The cover's first paint; the window and the controls keep this filter
+  // for their keys.
+  if (event->type() == QEvent::Paint && !complete_ && watched == CoverWidget()) {
     watched->removeEventFilter(this);
     // After this paint has reached the screen.
     QTimer::singleShot(0, this, [this] { CompleteView(); });
@@ -135,16 +155,18 @@ void GameWindow::BuildWidgets(bool cover_only) {
     if (widgets_[i] != nullptr) widgets_[i]->raise();
   }
   // Widgets made after the session first drew show what it drew then.
-  for (std::size_t i : built) ShowControl(i, session_.Face(i), session_.BoxOf(i), view::kEverything);
+  for (std::size_t i : built) {
+    ShowControl(i, session_.Face(i), session_.BoxOf(i), view::kEverything);
+    ShowAccessible(i, session_.AccessOf(i), view::kAllAccess);
+  }
+  ShowFocus(session_.Focused());
 }
 
 // Widgets made now start hidden, under the cover, and show the model at once.
 void GameWindow::CompleteView() {
   if (complete_) return;
   complete_ = true;
-  if (const std::optional<std::size_t> cover = session_.IndexOf(cover_); cover && widgets_[*cover] != nullptr) {
-    widgets_[*cover]->removeEventFilter(this);
-  }
+  if (QWidget* cover = CoverWidget()) cover->removeEventFilter(this);
   BuildWidgets(false);
 }
 
@@ -171,6 +193,8 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
     case ControlKind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
+      button->setFocusPolicy(Qt::TabFocus);
+      button->installEventFilter(this);
       QObject::connect(button, &QPushButton::clicked, this, [this, index] { session_.Click(index); });
       widget = button;
       break;
@@ -185,18 +209,18 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
     case ControlKind::Image: widget = new ImageWidget(parent); break;
     case ControlKind::ListBox: {
       auto* box = new GameListBox(static_cast<const TListBox&>(control).ItemHeight, parent);
+      box->setFocusPolicy(Qt::TabFocus);
+      box->installEventFilter(this);
       box->onClick = [this, index](int row) { session_.ClickLine(index, row); };
       box->onDoubleClick = [this, index](int row) { session_.DoubleClickLine(index, row); };
-      // The keys move the line the model's way too.
-      QObject::connect(box, &QListWidget::currentRowChanged, this, [this, index](int row) {
-        if (!showing_) session_.ClickLine(index, row);
-      });
       widget = box;
       break;
     }
     case ControlKind::RadioButton: {
       auto* button = new GameRadioButton(parent);
       button->setAutoExclusive(false);
+      button->setFocusPolicy(Qt::TabFocus);
+      button->installEventFilter(this);
       QObject::connect(button, &QRadioButton::clicked, this, [this, index] { session_.Click(index); });
       widget = button;
       break;
@@ -258,7 +282,6 @@ void GameWindow::ShowControl(std::size_t index, const view::ControlFace& face, c
                              unsigned changes) {
   QWidget* widget = widgets_[index];
   if (widget == nullptr) return;  // not built yet: shown in full when it is
-  showing_ = true;
   switch (WindowControls()[index].kind) {
     case ControlKind::Label:
       if (changes & view::kCaption) static_cast<QLabel*>(widget)->setText(FromUtf8(face.caption));
@@ -305,9 +328,39 @@ void GameWindow::ShowControl(std::size_t index, const view::ControlFace& face, c
   if (changes & view::kBox) {
     widget->setGeometry(ToRect(box));
     widget->setVisible(box.width > 0);  // Width 0 is the game's way to hide
+    if (ring_->Target() == widget) ring_->Refresh();
   }
   if (changes & view::kEnabled) widget->setEnabled(face.enabled);
-  showing_ = false;
+}
+
+void GameWindow::ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) {
+  QWidget* widget = widgets_[index];
+  if (widget == nullptr) return;
+  // A control under a cover stays a shown widget (the cover hides it from
+  // the eye); screen readers are told to pass it by.
+  if (changes & view::kExposed) widget->setProperty(kExposedProperty, accessible.exposed);
+  qt::ShowAccessible(*widget, accessible, changes);
+}
+
+void GameWindow::ShowFocus(std::optional<std::size_t> index) {
+  QWidget* widget = index ? widgets_[*index] : nullptr;
+  if (widget == nullptr) {
+    ring_->Follow(nullptr, {});
+    setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  ring_->Follow(widget, view::FocusRingOf(WindowControls()[*index].kind));
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool GameWindow::TakeKey(const QKeyEvent& event) {
+  const std::optional<view::Key> key = KeyOf(event);
+  if (!key) return false;
+  // Past the last control the focus goes round: the window has nothing else.
+  if (!session_.Key(*key) && (*key == view::Key::Tab || *key == view::Key::BackTab)) {
+    session_.WrapFocus(*key == view::Key::BackTab);
+  }
+  return true;
 }
 
 void GameWindow::PlaceCentred() {

@@ -123,6 +123,7 @@ const Controls = {
     el.style.top = top + 'px';
     el.style.width = Math.max(width, 0) + 'px';
     el.style.height = Math.max(height, 0) + 'px';
+    if (index === Access.focused) Access.placeRing();
     if (Controls.kinds[index] === Kind.Image) Controls.sizeCanvas(index);
   },
 
@@ -169,6 +170,7 @@ const Controls = {
     }
     el.appendChild(frag);
     Controls.lists[index].selected = -1;
+    Access.lines(index);
   },
 
   selection(index, row) {
@@ -185,6 +187,7 @@ const Controls = {
       if (top < el.scrollTop) el.scrollTop = top;
       else if (bottom > el.scrollTop + el.clientHeight) el.scrollTop = bottom - el.clientHeight;
     }
+    Access.lines(index);
   },
 
   progress(index, min, max, position) {
