@@ -108,7 +108,8 @@ const Access = {
   placeRing() {
     const ring = Access.ring;
     const el = Controls.els[Access.focused];
-    if (!el || el.hidden || el.style.display === 'none') { ring.hidden = true; return; }
+    // Nothing to show on a control that is hidden, or gone with the window after 終了.
+    if (!el || !el.parentNode || el.hidden || el.style.display === 'none') { ring.hidden = true; return; }
     if (ring.parentNode !== el.parentNode || el.parentNode.lastChild !== ring) el.parentNode.appendChild(ring);
     const px = (v) => parseInt(v, 10) || 0;
     const inset = Access.inset;
