@@ -60,10 +60,12 @@ mkdir -p $site
 cp frontends/web/site/index.html frontends/web/site/*.js $site/
 cp $out/wasm/frontends/web/magicshop.js $out/wasm/frontends/web/magicshop.wasm $out/wasm/frontends/web/magicshop.data $site/
 
-# The bell: the same MIDI file through FluidSynth, made small for the page.
-if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ]; then
+# The bell: the same MIDI file through FluidSynth, made small for the page,
+# its peak brought to -3 dBFS: as loud as a desktop's other sounds, with room
+# left for the encoder.
+if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ] || [ scripts/web.sh -nt $site/bell.ogg ]; then
   fluidsynth -ni -q -F $out/bell.wav -r 44100 /usr/share/sounds/sf2/TimGM6mb.sf2 "$assets/midi/bell.mid" >/dev/null
-  sox $out/bell.wav -C 3 -r 22050 -c 1 $site/bell.ogg reverse silence 1 0.05 0.1% reverse
+  sox $out/bell.wav -C 3 $site/bell.ogg remix - rate 22050 reverse silence 1 0.05 0.1% reverse gain -n -3
 fi
 
 # The shipped font, cut down to the characters the game can show.

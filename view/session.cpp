@@ -2,6 +2,7 @@
 
 #include "game/save/save_import.h"
 #include "view/input.h"
+#include "view/tooltips.h"
 
 namespace magicshop::view {
 
@@ -29,6 +30,10 @@ std::optional<std::size_t> Session::IndexOf(std::string_view name) const {
     if (definitions[i].name == name) return i;
   }
   return std::nullopt;
+}
+
+std::string Session::Tooltip(std::size_t index) const {
+  return index < ControlCount() ? HintOf(Definition(index).name) : std::string();
 }
 
 bool Session::Usable(std::size_t index) const {

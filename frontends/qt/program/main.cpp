@@ -18,6 +18,7 @@
 #include "frontends/qt/window/font_config_preload.h"
 #include "frontends/qt/window/game_window.h"
 #include "frontends/qt/window/qt_platform.h"
+#include "frontends/qt/window/window_icon.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The desktop finds the menu entry and icon by this name (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral(MAGICSHOP_APP_ID));
+  // Title bars and switchers show the shop's sign, also without an installed icon.
+  QApplication::setWindowIcon(magicshop::qt::GameIcon());
   try {
     const auto lock = magicshop::qt::EnterPlayFolder(options.dir);
     if (!lock) return 1;

@@ -13,6 +13,7 @@
 
 #include "frontends/qt/window/classic_look.h"
 #include "frontends/qt/window/control_widgets.h"
+#include "frontends/qt/window/help_window.h"
 #include "frontends/qt/window/message_boxes.h"
 #include "frontends/qt/window/stored_pictures.h"
 #include "view/colors.h"
@@ -82,6 +83,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
   setAutoFillBackground(true);
   setFont(FontOf(definition.look));
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { session_.Tick(); });
+  InstallHelpKey(*this);
 
   // The first frame shows only the cover, so only its widgets (and their
   // fonts) are made before it; the rest follow once it has been painted.
@@ -212,6 +214,7 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
   }
   ApplyLook(*widget, control.Kind, control.Style);
   widget->setFont(FontFor(index));
+  widget->setToolTip(FromUtf8(session_.Tooltip(index)));
   widget->hide();  // until it is shown as the session reports it
   return widget;
 }
