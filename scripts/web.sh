@@ -59,6 +59,14 @@ site=$out/site
 mkdir -p $site
 cp frontends/web/site/index.html frontends/web/site/*.js $site/
 cp $out/wasm/frontends/web/magicshop.js $out/wasm/frontends/web/magicshop.wasm $out/wasm/frontends/web/magicshop.data $site/
+# The how-to-play pages with the pictures they show (../img/), and the icon.
+mkdir -p $site/help $site/img
+cp docs/help/*.html $site/help/
+for picture in $(grep -oh '\.\./img/[a-z0-9]*\.jpg' docs/help/*.html | sort -u); do
+  cp "$assets/img/${picture##*/}" $site/img/
+done
+cp "$assets/icons/32x32.png" $site/icon-32.png
+cp "$assets/icons/256x256.png" $site/icon-256.png
 
 # The bell: the same MIDI file through FluidSynth, made small for the page,
 # its peak brought to -3 dBFS: as loud as a desktop's other sounds, with room
@@ -69,7 +77,7 @@ if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ] || 
 fi
 
 # The shipped font, cut down to the characters the game can show.
-$python frontends/web/game_characters.py game view media frontends/web >$out/characters.txt
+$python frontends/web/game_characters.py game view media frontends/web docs/help >$out/characters.txt
 if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game.woff2 ]; then
   $python -m fontTools.subset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
     --text-file=$out/characters.txt --flavor=woff2 --layout-features='*' \
