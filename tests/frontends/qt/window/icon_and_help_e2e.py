@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display
+from Xlib import X, display, error
 
 CAPTION = 'ルピナート(フリー版)'
 HELP_CAPTION = '遊び方'
@@ -29,14 +29,21 @@ def fail(message, log=None):
 
 def windows(d, window):
     yield window
-    for child in window.query_tree().children:
+    try:
+        children = window.query_tree().children
+    except error.BadWindow:  # gone meanwhile (a tooltip, a menu)
+        return
+    for child in children:
         yield from windows(d, child)
 
 
 def named(d, name):
     utf8, net_name = d.intern_atom('UTF8_STRING'), d.intern_atom('_NET_WM_NAME')
     for w in windows(d, d.screen().root):
-        prop = w.get_full_property(net_name, utf8)
+        try:
+            prop = w.get_full_property(net_name, utf8)
+        except error.BadWindow:
+            continue
         if prop is not None and prop.value.decode('utf-8', 'replace') == name:
             return w
     return None
@@ -132,9 +139,8 @@ def main():
         time.sleep(0.5)
         if shots:
             # "はじめからスタート", then rest the mouse on "宣伝" (240,416, 75 x 25).
-            geometry = subprocess.run(['xdotool', 'getwindowgeometry', str(window.id)], capture_output=True,
-                                      text=True).stdout
-            x, y = (int(v) for v in geometry.split('Position: ')[1].split(' ')[0].split(','))
+            origin = d.screen().root.translate_coords(window, 0, 0)
+            x, y = origin.x, origin.y
             subprocess.run(['xdotool', 'mousemove', str(x + 336), str(y + 284), 'click', '1'], check=True)
             time.sleep(1)
             subprocess.run(['xdotool', 'mousemove', str(x + 270), str(y + 425)], check=True)
