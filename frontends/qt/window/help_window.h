@@ -10,7 +10,6 @@ class HelpWindow : public QTextBrowser {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
- protected:
   QVariant loadResource(int type, const QUrl& name) override;
 };
 
