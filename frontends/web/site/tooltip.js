@@ -23,7 +23,12 @@ const Tooltip = {
     el.addEventListener('mousedown', () => Tooltip.hide());
     el.addEventListener('touchstart', () => Tooltip.later(index, Tooltip.touchShown), { passive: true });
     el.addEventListener('touchmove', () => Tooltip.cancel(), { passive: true });
-    el.addEventListener('touchend', () => Tooltip.cancel(), { passive: true });
+    // A press long enough for the hint was for reading, not a click: the hint
+    // stays a while after the finger lifts, and the control is not pressed.
+    el.addEventListener('touchend', (e) => {
+      Tooltip.cancel();
+      if (Tooltip.showing === index) e.preventDefault();
+    });
     // The long press is the hint's, not the browser's menu.
     el.addEventListener('contextmenu', (e) => { if (Tooltip.showing === index) e.preventDefault(); });
   },

@@ -120,11 +120,17 @@ def main():
         # A long press on a touch screen shows the hint too, clear of the request.
         button = box_of(game, 'Button5')
         point = {'x': (button['left'] + button['right']) / 2, 'y': (button['top'] + button['bottom']) / 2}
+        money = game.money()
         driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
         shown = wait_for('the hint of a long press', lambda: tooltip(driver), timeout=5)
         driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
         if '5G' not in shown['text'] or (game.text('Label3') and overlaps(shown, box_of(game, 'Label3'))):
             fail(f'the long press showed {shown}')
+        # Lifting the finger leaves the hint up to read, and presses nothing.
+        time.sleep(0.5)
+        if tooltip(driver) is None or game.money() != money:
+            fail(f'after the long press: hint {tooltip(driver)}, money {game.money()} (was {money})')
+        wait_for('the hint to go by itself', lambda: tooltip(driver) is None, timeout=10)
 
         # The link under the game opens the how-to-play page with its pictures.
         game_tab = driver.current_window_handle
