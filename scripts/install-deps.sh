@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   gettext
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick python3-xlib
+  xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox
   pulseaudio pulseaudio-utils
   dpkg-dev file lintian desktop-file-utils appstream man-db
 )

@@ -73,11 +73,21 @@ cp $web/magicshop.js $web/magicshop.wasm $web/magicshop.data $web/img.js $web/im
 cp "$assets/icons/192x192.png" $site/icon-192.png
 cp "$assets/icons/512x512.png" $site/icon-512.png
 cp "$assets/icons/maskable-512.png" $site/icon-maskable-512.png
+# The how-to-play pages with the pictures they show (../img/), and the
+# small icon for the browser's tab.
+mkdir -p $site/help $site/img
+cp docs/help/*.html $site/help/
+for picture in $(grep -oh '\.\./img/[a-z0-9]*\.jpg' docs/help/*.html | sort -u); do
+  cp "$assets/img/${picture##*/}" $site/img/
+done
+cp "$assets/icons/32x32.png" $site/icon-32.png
 
-# The bell: the same MIDI file through FluidSynth, made small for the page.
-if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ]; then
+# The bell: the same MIDI file through FluidSynth, made small for the page,
+# its peak brought to -3 dBFS: as loud as a desktop's other sounds, with room
+# left for the encoder.
+if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ] || [ scripts/web.sh -nt $site/bell.ogg ]; then
   fluidsynth -ni -q -F $out/bell.wav -r 44100 /usr/share/sounds/sf2/TimGM6mb.sf2 "$assets/midi/bell.mid" >/dev/null
-  sox $out/bell.wav -C 3 -r 22050 -c 1 $site/bell.ogg reverse silence 1 0.05 0.1% reverse
+  sox $out/bell.wav -C 3 $site/bell.ogg remix - rate 22050 reverse silence 1 0.05 0.1% reverse gain -n -3
 fi
 
 # The page's own words in every language the program speaks, from the same
@@ -86,7 +96,7 @@ $out/native/tools/magicshop_print_page_texts >$site/page_texts.js
 
 # The shipped font, cut down to the characters the game can show, in every
 # language of its catalogues.
-$python frontends/web/game_characters.py game view media frontends/web po >$out/characters.txt
+$python frontends/web/game_characters.py game view media frontends/web po docs/help >$out/characters.txt
 if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game.woff2 ]; then
   $python -m fontTools.subset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
     --text-file=$out/characters.txt --flavor=woff2 --layout-features='*' \

@@ -5,6 +5,7 @@
 #include "game/save/save_import.h"
 #include "view/input.h"
 #include "view/languages.h"
+#include "view/tooltips.h"
 
 namespace magicshop::view {
 
@@ -48,6 +49,16 @@ std::optional<std::size_t> Session::IndexOf(std::string_view name) const {
     if (definitions[i].name == name) return i;
   }
   return std::nullopt;
+}
+
+std::string Session::Tooltip(std::size_t index) const {
+  if (index >= ControlCount()) return {};
+  // The hint is translated before its amounts go in, so the catalogue holds
+  // one line per hint whatever the rules charge.
+  for (const Hint& hint : Hints()) {
+    if (hint.control == Definition(index).name) return FillIn(Translate(hint.text), hint.values);
+  }
+  return {};
 }
 
 bool Session::Usable(std::size_t index) const {

@@ -121,6 +121,8 @@ class Session {
   // last reported.
   const ControlFace& Face(std::size_t index) const { return shown_[index]; }
   const Box& BoxOf(std::size_t index) const { return boxes_[index]; }
+  // The hint control `index` shows on hover; empty for none (view/tooltips.h).
+  std::string Tooltip(std::size_t index) const;
   bool ErrorBoxOpen() const { return errors_.BoxOpen(); }
 
   // A save file from the player's disk (the web page's import): checked as a

@@ -17,6 +17,7 @@
 
 #include "frontends/web/page_calls.h"
 #include "frontends/web/page_words.h"
+#include "frontends/web/page_hints.h"
 #include "frontends/web/page_screen.h"
 #include "frontends/web/web_platform.h"
 #include "game/form/window_definition.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   PutStoredPictures(*game->session);
   magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
   game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
+  magicshop::web::PageHints(*game->session);
   game->session->Attach(*game->screen);
   return 0;
 }

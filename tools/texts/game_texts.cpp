@@ -5,6 +5,8 @@
 
 #include "frontends/qt/program/start_texts.h"
 #include "frontends/web/page_words.h"
+#include "view/help_page.h"
+#include "view/tooltips.h"
 #include "game/core/catalogue.h"
 #include "game/expedition/expedition_controls.h"
 #include "game/expedition/places.h"
@@ -152,6 +154,13 @@ void MessageTexts(List& list) {
   list.Text(web::kNoSlotFolder, "box");
   for (const char* word : {view::kYesWord, view::kNoWord, view::kOkWord}) list.Text(word, "box", "A box's answer.");
   for (const web::PageWord& word : web::kPageWords) list.Text(word.text, "page", word.note);
+  for (const view::Hint& hint : view::Hints()) {
+    list.Text(hint.text, std::string(hint.control),
+              "A control's hint. %d is an amount the rules charge, %s a reputation letter; keep them in this order.");
+  }
+  list.Text(view::kHelpTitle, "help", "The title of the how-to-play window.");
+  list.Text(view::kHelpPage, "help",
+            "The how-to-play page's file: help.<language>.html where the page is translated, else the Japanese one.");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "frontends/qt/window/game_window.h"
 #include "frontends/qt/window/qt_platform.h"
 #include "view/languages.h"
+#include "frontends/qt/window/window_icon.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The desktop finds the menu entry and icon by this name (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral(MAGICSHOP_APP_ID));
+  // Title bars and switchers show the shop's sign, also without an installed icon.
+  QApplication::setWindowIcon(magicshop::qt::GameIcon());
   try {
     const std::string language =
         options.language ? *options.language : magicshop::view::LanguageFromEnvironment(std::getenv);

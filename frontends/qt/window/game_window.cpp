@@ -14,6 +14,7 @@
 #include "frontends/qt/window/accessible_widgets.h"
 #include "frontends/qt/window/classic_look.h"
 #include "frontends/qt/window/control_widgets.h"
+#include "frontends/qt/window/help_window.h"
 #include "frontends/qt/window/message_boxes.h"
 #include "frontends/qt/window/stored_pictures.h"
 #include "view/colors.h"
@@ -90,6 +91,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   setFocusPolicy(Qt::StrongFocus);
   installEventFilter(this);
   ring_ = new FocusRing(this);
+  InstallHelpKey(*this, [this](std::string_view text) { return session_.Translate(text); });
 
   // The first frame shows only the cover, so only its widgets (and their
   // fonts) are made before it; the rest follow once it has been painted.
@@ -237,6 +239,7 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
   }
   ApplyLook(*widget, control.Kind, control.Style);
   widget->setFont(FontFor(index));
+  widget->setToolTip(FromUtf8(session_.Tooltip(index)));
   widget->hide();  // until it is shown as the session reports it
   return widget;
 }

@@ -42,6 +42,8 @@ const Texts = {
     document.documentElement.lang = Texts.current.replace(/_/g, '-');
     document.title = Texts.get('title');
     for (const el of document.querySelectorAll('[data-text]')) el.textContent = Texts.get(el.dataset.text);
+    const help = document.getElementById('help');
+    if (help) help.href = Texts.get('help-page');
     const select = document.getElementById('language');
     select.setAttribute('aria-label', Texts.get('language'));
     select.value = Texts.current;
