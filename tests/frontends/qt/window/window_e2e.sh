@@ -149,10 +149,17 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$question" ] || fail "no save question after Return on save"
-# The box has the keyboard (XTEST, as a player's key).
-xdotool windowfocus --sync "$question" 2>/dev/null || true
-xdotool key Return
-for _ in $(seq 50); do [ -s "$work/data.dat" ] && break; sleep 0.1; done
+# The box has the keyboard (XTEST, as a player's key). On a loaded machine the
+# box may not have the focus yet when the key comes: while it is still open,
+# the key is given again.
+for _ in $(seq 100); do
+  [ -s "$work/data.dat" ] && break
+  if xdotool search --onlyvisible --name '^SAVE$' >/dev/null 2>&1; then
+    xdotool windowfocus --sync "$question" 2>/dev/null || true
+    xdotool key Return
+  fi
+  sleep 0.2
+done
 # The fixed block and the one piece bought.
 size=$(stat -c %s "$work/data.dat" 2>/dev/null || echo 0)
 [ "$size" = 89 ] || fail "the save holds $size bytes, not one bought piece's 89"
