@@ -155,8 +155,9 @@ void MessageTexts(List& list) {
   for (const char* word : {view::kYesWord, view::kNoWord, view::kOkWord}) list.Text(word, "box", "A box's answer.");
   for (const web::PageWord& word : web::kPageWords) list.Text(word.text, "page", word.note);
   for (const view::Hint& hint : view::Hints()) {
-    list.Text(hint.text, std::string(hint.control),
-              "A control's hint. %d is an amount the rules charge, %s a reputation letter; keep them in this order.");
+    list.Text(hint.text, "hint",
+              "The hint of " + std::string(hint.control) +
+                  ". %d is an amount the rules charge, %s a reputation letter; keep them in this order.");
   }
   list.Text(view::kHelpTitle, "help", "The title of the how-to-play window.");
   list.Text(view::kHelpPage, "help",

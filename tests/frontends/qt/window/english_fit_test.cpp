@@ -135,8 +135,10 @@ TEST_F(EnglishFit, EveryEnglishTextFitsItsControl) {
   };
   for (const texts::GameText& text : texts::GameTexts()) {
     for (const std::string& control : text.shownIn) {
-      if (control == "title" || control == "box" || control == "page" || control == "start" ||
-          control == "ListBox3") {
+      // Boxes, the page, hints and the help window wrap or grow; only the
+      // window's fixed controls must hold their text.
+      if (control == "title" || control == "box" || control == "page" || control == "start" || control == "hint" ||
+          control == "help" || control == "ListBox3") {
         continue;
       }
       if (control == "ListBox2") continue;  // the suppliers' own lines, below
