@@ -7,8 +7,8 @@
 namespace magicshop::view {
 
 inline constexpr std::string_view kHelpTitle = "遊び方";
-// The page in the game's language: its file name is translated with the texts,
-// so a language with a page of its own names it in its catalogue.
+// The page of a language is help.<language>.html; the Japanese one stands in
+// for a language that has none yet.
 inline constexpr std::string_view kHelpPage = "help.ja.html";
 
 }  // namespace magicshop::view

@@ -160,8 +160,6 @@ void MessageTexts(List& list) {
                   ". %d is an amount the rules charge, %s a reputation letter; keep them in this order.");
   }
   list.Text(view::kHelpTitle, "help", "The title of the how-to-play window.");
-  list.Text(view::kHelpPage, "help",
-            "The how-to-play page's file: help.<language>.html where the page is translated, else the Japanese one.");
 }
 
 }  // namespace

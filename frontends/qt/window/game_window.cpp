@@ -91,7 +91,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   setFocusPolicy(Qt::StrongFocus);
   installEventFilter(this);
   ring_ = new FocusRing(this);
-  InstallHelpKey(*this, [this](std::string_view text) { return session_.Translate(text); });
+  InstallHelpKey(*this, [this](std::string_view text) { return session_.Translate(text); }, std::string(language));
 
   // The first frame shows only the cover, so only its widgets (and their
   // fonts) are made before it; the rest follow once it has been painted.

@@ -1,6 +1,7 @@
 #include "frontends/qt/window/help_window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPointer>
@@ -19,7 +20,8 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent, const Translate& translate) : QTextBrowser(parent) {
+HelpWindow::HelpWindow(QWidget* parent, const Translate& translate, std::string_view language)
+    : QTextBrowser(parent) {
   const auto shown = [&translate](std::string_view text) { return translate ? translate(text) : std::string(text); };
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -27,7 +29,9 @@ HelpWindow::HelpWindow(QWidget* parent, const Translate& translate) : QTextBrows
   setWindowTitle(FromView(shown(view::kHelpTitle)));
   setOpenExternalLinks(false);
   resize(kWidth, kHeight);
-  setSource(QUrl(QStringLiteral("qrc:/help/") + FromView(shown(view::kHelpPage))));
+  const QString own = QStringLiteral("help.") + FromView(language) + QStringLiteral(".html");
+  const QString page = QFile::exists(QStringLiteral(":/help/") + own) ? own : FromView(view::kHelpPage);
+  setSource(QUrl(QStringLiteral("qrc:/help/") + page));
 }
 
 // The pages name their pictures ../img/<name>; the play folder holds them.
@@ -39,12 +43,12 @@ QVariant HelpWindow::loadResource(int type, const QUrl& name) {
   return QTextBrowser::loadResource(type, name);
 }
 
-void InstallHelpKey(QWidget& window, HelpWindow::Translate translate) {
+void InstallHelpKey(QWidget& window, HelpWindow::Translate translate, std::string language) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
   key->setContext(Qt::WindowShortcut);
-  QObject::connect(key, &QShortcut::activated, &window, [&window, translate = std::move(translate)] {
+  QObject::connect(key, &QShortcut::activated, &window, [&window, translate = std::move(translate), language = std::move(language)] {
     static QPointer<HelpWindow> help;
-    if (help == nullptr) help = new HelpWindow(&window, translate);
+    if (help == nullptr) help = new HelpWindow(&window, translate, language);
     help->show();
     help->raise();
     help->activateWindow();

@@ -13,13 +13,14 @@ class HelpWindow : public QTextBrowser {
  public:
   // The game's texts in the player's language.
   using Translate = std::function<std::string(std::string_view)>;
-  explicit HelpWindow(QWidget* parent = nullptr, const Translate& translate = {});
+  // The page in `language` (help.<language>.html), or the Japanese one.
+  explicit HelpWindow(QWidget* parent = nullptr, const Translate& translate = {}, std::string_view language = "ja");
 
   QVariant loadResource(int type, const QUrl& name) override;
 };
 
 // F1 on `window` opens the one help window, or brings it to the front, in the
 // game's language.
-void InstallHelpKey(QWidget& window, HelpWindow::Translate translate = {});
+void InstallHelpKey(QWidget& window, HelpWindow::Translate translate = {}, std::string language = "ja");
 
 }  // namespace magicshop::qt

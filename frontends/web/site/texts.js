@@ -43,7 +43,8 @@ const Texts = {
     document.title = Texts.get('title');
     for (const el of document.querySelectorAll('[data-text]')) el.textContent = Texts.get(el.dataset.text);
     const help = document.getElementById('help');
-    if (help) help.href = Texts.get('help-page');
+    // docs/help holds the how-to-play page in each language the game speaks.
+    if (help) help.href = 'help/help.' + Texts.current + '.html';
     const select = document.getElementById('language');
     select.setAttribute('aria-label', Texts.get('language'));
     select.value = Texts.current;

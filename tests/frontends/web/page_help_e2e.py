@@ -82,8 +82,10 @@ def main():
         options = webdriver.ChromeOptions()
         for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync',
                      '--disable-background-networking', '--disable-component-update',
-                     f'--user-data-dir={scratch / "profile"}', '--window-size=800,720']:
+                     f'--user-data-dir={scratch / "profile"}', '--window-size=800,720', '--lang=ja-JP']:
             options.add_argument(flag)
+        # A Japanese player: the page speaks the browser's language.
+        options.add_experimental_option('prefs', {'intl.accept_languages': 'ja-JP,ja'})
         driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
                                   options=options)
         game = Game(driver)
