@@ -29,9 +29,8 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
-  // The game's own page answers for its folder (any query); every other page
-  // (the how-to-play pages) for itself.
-  const game = request.mode === 'navigate' && url.href.split(/[?#]/)[0] === self.registration.scope;
+  // The game's own page answers every visit but the how-to-play pages'.
+  const game = request.mode === 'navigate' && !url.pathname.includes('/help/');
   const key = game ? new URL('index.html', self.registration.scope).href : url.href;
   event.respondWith(caches.open(CACHE)
     .then((cache) => cache.match(key, { ignoreSearch: true }))

@@ -219,7 +219,9 @@ def main():
                     sold = True
                     break
             if sold:
-                wait_for('the takings', lambda: phone.money() > money, timeout=60)
+                # The takings show at the next tick; a quest customer's piece
+                # may bring no money, and then the visit just ends.
+                wait_for('the takings', lambda: phone.money() > money or not phone.text('Label3'), timeout=60)
             else:
                 for _ in range(10):
                     if not phone.text('Label3'):
