@@ -89,7 +89,7 @@ bool RunDecoder(Decoder& d, const std::uint8_t* data, unsigned long size) {
 namespace {
 
 Picture Decode(std::span<const std::uint8_t> bytes, const std::string& source, const std::string& shown_name) {
-  if (bytes.empty()) throw PlatformError(LoadFailureMessage(Asset::Picture, LoadFault::Unreadable, shown_name, "空のファイル"));
+  if (bytes.empty()) throw PlatformError(LoadFailureMessage(Asset::Picture, LoadFault::Unreadable, shown_name, kEmptyFileReason));
   Decoder decoder;
   decoder.picture.Source = source;
   if (!RunDecoder(decoder, bytes.data(), static_cast<unsigned long>(bytes.size()))) {

@@ -15,6 +15,9 @@ enum class LoadFault {
   WrongKind,   // readable, but not the kind of file expected
 };
 
+// The reason given for a picture file that holds no bytes at all.
+inline constexpr const char* kEmptyFileReason = "空のファイル";
+
 // The message for a failed load of `shown_name`, with the reason in brackets
 // when there is one.
 std::string LoadFailureMessage(Asset asset, LoadFault fault, const std::string& shown_name,

@@ -7,8 +7,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev libfluidsynth-dev libpulse-dev libasound2-dev timgm6mb-soundfont fonts-ipafont-gothic
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  gettext
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick python3-xlib
+  xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox
   pulseaudio pulseaudio-utils
   dpkg-dev file lintian desktop-file-utils appstream man-db
 )

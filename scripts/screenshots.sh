@@ -5,6 +5,9 @@
 # bodyguard and the ruins open is loaded and the ruins are explored to the end.
 # Everything runs in a scratch directory; run/ and its data.dat are not touched.
 # Usage: scripts/screenshots.sh [build dir]   (default: build/, as play.sh)
+# MAGICSHOP_SHOTS_LANG=en takes them in another language of po/ (the question
+# boxes are found by their translated titles); MAGICSHOP_SHOTS_DIR=folder puts
+# them there instead of docs/.
 set -euo pipefail
 
 if [ -z "${MAGICSHOP_SHOTS_INNER:-}" ]; then
@@ -19,9 +22,10 @@ if [ -z "${MAGICSHOP_SHOTS_INNER:-}" ]; then
   trap 'rm -rf "$work"' EXIT
   trap 'exit 1' INT TERM
   cp -r "$build/assets/img" "$build/assets/midi" "$work/"
-  mkdir -p docs
+  out=$(realpath -m "${MAGICSHOP_SHOTS_DIR:-docs}")
+  mkdir -p "$out"
   # Not exec: the trap must still remove the scratch directory afterwards.
-  MAGICSHOP_SHOTS_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$binary" "$work" "$repo/docs"
+  MAGICSHOP_SHOTS_INNER=1 MAGICSHOP_PO_DIR=$repo/po xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$binary" "$work" "$out"
   exit
 fi
 
@@ -53,11 +57,24 @@ fail() {
   exit 1
 }
 
+language=${MAGICSHOP_SHOTS_LANG:-ja}
+
+# A question box's title as the game shows it in $language.
+said() {
+  [ "$language" = ja ] && { echo "$1"; return; }
+  python3 - "$MAGICSHOP_PO_DIR/$language.po" "$1" <<'PY'
+import re, sys
+entries = re.findall(r'^msgid "(.*)"\nmsgstr "(.*)"$', open(sys.argv[1], encoding='utf-8').read(), re.M)
+print(dict(entries).get(sys.argv[2]) or sys.argv[2])
+PY
+}
+
 # shellcheck source=../tests/support/game_window.sh
 source "$support/game_window.sh"
+game_caption=$(said "$game_caption")
 
 start_game() {
-  "$binary" >"$work/game.log" 2>&1 &
+  "$binary" --lang "$language" >"$work/game.log" 2>&1 &
   game=$!
   await_game_window "$game"
 }
@@ -65,7 +82,7 @@ start_game() {
 # The window alone, as a PNG in docs/.
 shoot() {
   import -window "$window" "$docs/$1"
-  echo "wrote docs/$1"
+  echo "wrote $docs/$1"
 }
 
 # Colours the checks look for, and points that show them.
@@ -175,7 +192,7 @@ start_game
 load_saved_game
 battle=""
 for _ in $(seq 8); do
-  set_out 277 20 "森に行く"         # Button4 "森に行く"
+  set_out 277 20 "$(said 森に行く)"         # Button4 "森に行く"
   for _ in $(seq 15); do
     click "${explore[@]}"
     sleep 0.6
@@ -198,7 +215,7 @@ stop_game
 write_save Money=20000 QuestStage=6 GuardMaxHp=100000 GuardAttack=3000 shelf=1,2,4,5
 start_game
 load_saved_game
-set_out 517 20 "遺跡に行く"         # Button9 "遺跡に行く", shown at stage 6
+set_out 517 20 "$(said 遺跡に行く)"         # Button9 "遺跡に行く", shown at stage 6
 # A hundred explorations with battles in between; clicks during a battle (the
 # button disabled) do nothing. The panel comes 8 s after the last one.
 ending=""

@@ -32,8 +32,12 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 # The web page: the same rules built with Emscripten, played end to end in
-# headless Chromium, and a scripted game replayed under Node word for word
+# headless Chromium (with the mouse, and from the keyboard with its
+# accessibility tree checked), and a scripted game replayed under Node word for word
 # against the native build.
 scripts/web.sh --build-only
 /usr/bin/python3 tests/frontends/web/page_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
+/usr/bin/python3 tests/frontends/web/page_phone_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
+/usr/bin/python3 tests/frontends/web/page_keyboard_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
+/usr/bin/python3 tests/frontends/web/page_help_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 tests/frontends/web/replay_compare.sh build/tests/frontends/web/replay_driver build-web/wasm/frontends/web/magicshop_replay.js

@@ -32,7 +32,7 @@ jobs=$(nproc)
 # The pictures and the bell come from the generator, which runs natively.
 cmake -S . -B $out/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAGICSHOP_BUILD_GUI=OFF \
   -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF >/dev/null
-cmake --build $out/native -j"$jobs" --target magicshop_assets
+cmake --build $out/native -j"$jobs" --target magicshop_assets magicshop_print_page_texts
 assets=$repo/$out/native/assets
 
 # libjpeg-turbo from Debian's source, for WebAssembly, without SIMD. CMake's
@@ -53,28 +53,60 @@ emcmake cmake -S . -B $out/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_C
   -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -DMAGICSHOP_BUILD_WEB=ON \
   -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF \
   -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" -DMAGICSHOP_ASSET_DIR="$assets" >/dev/null
-cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_replay
+cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_web_pictures magicshop_replay
 
 site=$out/site
-mkdir -p $site
-cp frontends/web/site/index.html frontends/web/site/*.js $site/
-cp $out/wasm/frontends/web/magicshop.js $out/wasm/frontends/web/magicshop.wasm $out/wasm/frontends/web/magicshop.data $site/
+rm -rf $site.new
+mkdir -p $site $site.new
+# A file no longer built must not stay in the site, where the service worker
+# would keep it: the site is made afresh, keeping only the slow-to-make bell
+# and font from the last build.
+for kept in bell.ogg ipagp-game.woff2; do
+  if [ -f $site/$kept ]; then cp -p $site/$kept $site.new/; fi
+done
+rm -rf $site
+mv $site.new $site
+cp frontends/web/site/manifest.webmanifest $site/
+web=$out/wasm/frontends/web
+cp $web/magicshop.js $web/magicshop.wasm $web/magicshop.data $web/img.js $web/img.data $site/
+# The app's icons, from the same generator as the pictures.
+cp "$assets/icons/192x192.png" $site/icon-192.png
+cp "$assets/icons/512x512.png" $site/icon-512.png
+cp "$assets/icons/maskable-512.png" $site/icon-maskable-512.png
+# The how-to-play pages with the pictures they show (../img/), and the
+# small icon for the browser's tab.
+mkdir -p $site/help $site/img
+cp docs/help/*.html $site/help/
+for picture in $(grep -oh '\.\./img/[a-z0-9]*\.jpg' docs/help/*.html | sort -u); do
+  cp "$assets/img/${picture##*/}" $site/img/
+done
+cp "$assets/icons/32x32.png" $site/icon-32.png
 
-# The bell: the same MIDI file through FluidSynth, made small for the page.
-if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ]; then
+# The bell: the same MIDI file through FluidSynth, made small for the page,
+# its peak brought to -3 dBFS: as loud as a desktop's other sounds, with room
+# left for the encoder.
+if [ ! -f $site/bell.ogg ] || [ "$assets/midi/bell.mid" -nt $site/bell.ogg ] || [ scripts/web.sh -nt $site/bell.ogg ]; then
   fluidsynth -ni -q -F $out/bell.wav -r 44100 /usr/share/sounds/sf2/TimGM6mb.sf2 "$assets/midi/bell.mid" >/dev/null
-  sox $out/bell.wav -C 3 -r 22050 -c 1 $site/bell.ogg reverse silence 1 0.05 0.1% reverse
+  sox $out/bell.wav -C 3 $site/bell.ogg remix - rate 22050 reverse silence 1 0.05 0.1% reverse gain -n -3
 fi
 
-# The shipped font, cut down to the characters the game can show.
-$python frontends/web/game_characters.py game view media frontends/web >$out/characters.txt
+# The page's own words in every language the program speaks, from the same
+# catalogues; stamp_site.py puts them into the page with its other scripts.
+$out/native/tools/magicshop_print_page_texts >$site/page_texts.js
+
+# The shipped font, cut down to the characters the game can show, in every
+# language of its catalogues.
+$python frontends/web/game_characters.py game view media frontends/web po docs/help >$out/characters.txt
 if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game.woff2 ]; then
   $python -m fontTools.subset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
     --text-file=$out/characters.txt --flavor=woff2 --layout-features='*' \
     --output-file=$site/ipagp-game.woff2
 fi
 
-echo "Built $site"
+# Last, when every other file is in place: the page with its scripts, and the
+# version they all make together.
+version=$($python frontends/web/stamp_site.py frontends/web/site $site)
+echo "Built $site (version $version)"
 [ -n "$build_only" ] && exit 0
 echo "Open http://127.0.0.1:$port/ in a browser (Ctrl-C stops the server)."
 exec $python -m http.server --bind 127.0.0.1 --directory $site "$port"

@@ -1,16 +1,25 @@
 #include "view/session.h"
 
+#include <algorithm>
+
 #include "game/save/save_import.h"
 #include "view/input.h"
+#include "view/languages.h"
+#include "view/tooltips.h"
 
 namespace magicshop::view {
 
 Session::Session(Platform& platform, ErrorBoxes::LogLine log)
-    : form_(std::make_unique<TForm1>(platform)), mirror_(*form_), errors_(std::move(log)) {
+    : platform_(platform, translator_),
+      form_(std::make_unique<TForm1>(platform_)),
+      mirror_(*form_),
+      errors_(std::move(log)) {
   const std::vector<ControlDefinition>& definitions = WindowControls();
+  shown_.resize(definitions.size());
   parents_.resize(definitions.size());
   boxes_.resize(definitions.size());
   measured_.resize(definitions.size());
+  access_.resize(definitions.size());
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     if (!definitions[i].parent.empty()) parents_[i] = IndexOf(definitions[i].parent);
     if (definitions[i].kind == ControlKind::Timer) tick_ = definitions[i].onEvent;
@@ -23,12 +32,33 @@ void Session::Attach(Screen& screen) {
   OpenWaitingBox();
 }
 
+void Session::SetLanguage(std::string_view language) {
+  if (language == translator_.Language()) return;
+  translator_ = TranslatorFor(language);
+  if (screen_ == nullptr) return;
+  screen_->ShowTitle(translator_(form_->Caption));
+  for (std::size_t i = 0; i < ControlCount(); ++i) {
+    if (mirror_.Control(i).Kind == ControlKind::Timer) continue;
+    ShowControl(i, kCaption | kItems);
+  }
+}
+
 std::optional<std::size_t> Session::IndexOf(std::string_view name) const {
   const std::vector<ControlDefinition>& definitions = WindowControls();
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     if (definitions[i].name == name) return i;
   }
   return std::nullopt;
+}
+
+std::string Session::Tooltip(std::size_t index) const {
+  if (index >= ControlCount()) return {};
+  // The hint is translated before its amounts go in, so the catalogue holds
+  // one line per hint whatever the rules charge.
+  for (const Hint& hint : Hints()) {
+    if (hint.control == Definition(index).name) return FillIn(Translate(hint.text), hint.values);
+  }
+  return {};
 }
 
 bool Session::Usable(std::size_t index) const {
@@ -49,8 +79,12 @@ void Session::Click(std::size_t index) {
   if (index >= ControlCount() || !Usable(index)) return;
   const ControlDefinition& definition = Definition(index);
   TControl& control = definition.get(*form_);
+  FocusOn(index);
   if (control.Kind == ControlKind::RadioButton) {
-    if (!CheckRadioButton(*form_, static_cast<TRadioButton&>(control))) return;
+    if (!CheckRadioButton(*form_, static_cast<TRadioButton&>(control))) {
+      ShowFocusAndAccess();
+      return;
+    }
   } else if (control.Kind != ControlKind::Button) {
     return;
   }
@@ -60,6 +94,7 @@ void Session::Click(std::size_t index) {
 void Session::ClickLine(std::size_t index, int row) {
   TListBox* list = UsableList(index);
   if (list == nullptr) return;
+  FocusOn(index);
   view::ClickLine(*list, row);
   Show();
 }
@@ -67,6 +102,7 @@ void Session::ClickLine(std::size_t index, int row) {
 void Session::DoubleClickLine(std::size_t index, int row) {
   TListBox* list = UsableList(index);
   if (list == nullptr) return;
+  FocusOn(index);
   // The first click of the two selects the line; below the last line the
   // selection stays and the handler takes that.
   view::ClickLine(*list, row);
@@ -105,13 +141,90 @@ void Session::Report(std::string_view message) {
 
 void Session::OpenWaitingBox() {
   if (screen_ == nullptr) return;
-  if (const std::optional<std::string> message = errors_.NextBox()) screen_->OpenErrorBox(form_->Caption, *message);
+  if (const std::optional<std::string> message = errors_.NextBox()) {
+    screen_->OpenErrorBox(translator_(form_->Caption), translator_(*message));
+  }
 }
 
 void Session::Show() {
   if (screen_ == nullptr) return;
-  if (mirror_.CaptionChanged()) screen_->ShowTitle(form_->Caption);
+  if (mirror_.CaptionChanged()) screen_->ShowTitle(translator_(form_->Caption));
   for (const Mirror::Update& update : mirror_.Refresh()) ShowControl(update.index, update.changes);
+  ShowFocusAndAccess();
+}
+
+void Session::FocusOn(std::size_t index) {
+  if (Focusable(*this, index)) focus_ = index;
+}
+
+bool Session::Key(view::Key key) {
+  if (key == view::Key::Tab || key == view::Key::BackTab) {
+    const std::optional<std::size_t> next = NextFocus(*this, focus_, key == view::Key::BackTab);
+    if (!next) return false;
+    focus_ = next;
+    ShowFocusAndAccess();
+    return true;
+  }
+  if (!focus_ || !Focusable(*this, *focus_)) return false;
+  const std::size_t index = *focus_;
+  const ControlKind kind = Definition(index).kind;
+  const bool up = key == view::Key::Up || key == view::Key::Left;
+  const bool arrow = up || key == view::Key::Down || key == view::Key::Right;
+  if (kind == ControlKind::Button && (key == view::Key::Enter || key == view::Key::Space)) {
+    Click(index);
+    return true;
+  }
+  if (kind == ControlKind::RadioButton && key == view::Key::Space) {
+    Click(index);
+    return true;
+  }
+  if (kind == ControlKind::RadioButton && arrow) {
+    const std::size_t next = NextInGroup(*this, index, up);
+    if (next == index) return false;
+    Click(next);
+    return true;
+  }
+  if (kind == ControlKind::ListBox && key == view::Key::Enter) {
+    DoubleClickLine(index, ShownSelection(static_cast<const TListBox&>(Control(index))));
+    return true;
+  }
+  if (kind == ControlKind::ListBox && (key == view::Key::Up || key == view::Key::Down)) {
+    const auto& list = static_cast<const TListBox&>(Control(index));
+    if (list.Items.empty()) return true;
+    const int selected = ShownSelection(list);
+    const int last = static_cast<int>(list.Items.size()) - 1;
+    const int row = selected < 0 ? 0 : std::clamp(selected + (up ? -1 : 1), 0, last);
+    ClickLine(index, row);
+    return true;
+  }
+  return false;
+}
+
+void Session::WrapFocus(bool backwards) {
+  if (const std::optional<std::size_t> edge = NextFocus(*this, std::nullopt, backwards)) focus_ = edge;
+  ShowFocusAndAccess();
+}
+
+void Session::ShowFocusAndAccess() {
+  if (screen_ == nullptr) return;
+  // A control that can no longer take the focus hands it on to the next one,
+  // going round; with none focused, the first one takes it.
+  if (focus_ && !Focusable(*this, *focus_)) focus_ = NextFocus(*this, focus_, false);
+  if (!focus_) focus_ = NextFocus(*this, std::nullopt, false);
+  for (std::size_t i = 0; i < ControlCount(); ++i) {
+    Accessible now = AccessibleOf(*this, i, focus_ == i);
+    const unsigned changes = access_shown_ ? CompareAccess(access_[i], now) : kAllAccess;
+    if (changes == 0) continue;
+    access_[i] = std::move(now);
+    if (access_[i].role != Role::None) screen_->ShowAccessible(i, access_[i], changes);
+  }
+  access_shown_ = true;
+  // After the controls are shown: a front end cannot focus a hidden widget.
+  if (!focus_shown_ || focus_ != shown_focus_) {
+    focus_shown_ = true;
+    shown_focus_ = focus_;
+    screen_->ShowFocus(focus_);
+  }
 }
 
 void Session::FontsChanged() {
@@ -144,7 +257,18 @@ Box Session::PlaceOf(std::size_t index, bool measure) {
 }
 
 void Session::ShowControl(std::size_t index, unsigned changes) {
-  const ControlFace& face = Face(index);
+  // The shown face follows the mirror's; only changed texts are translated again.
+  const ControlFace& model = mirror_.Faces()[index];
+  ControlFace& face = shown_[index];
+  std::string caption = changes & kCaption ? translator_(model.caption) : std::move(face.caption);
+  std::vector<std::string> items = std::move(face.items);
+  if (changes & kItems) {
+    items.resize(model.items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = translator_(model.items[i]);
+  }
+  face = model;
+  face.caption = std::move(caption);
+  face.items = std::move(items);
   switch (Definition(index).kind) {
     case ControlKind::Timer:
       if (changes & kInterval) screen_->SetHeartbeat(face.interval);

@@ -18,9 +18,13 @@
 #include <vector>
 
 #include "game/form/form1.h"
+#include "view/accessibility.h"
 #include "view/error_boxes.h"
+#include "view/focus.h"
 #include "view/layout.h"
 #include "view/mirror.h"
+#include "view/translating_platform.h"
+#include "view/translation.h"
 
 namespace magicshop::view {
 
@@ -46,6 +50,14 @@ class Screen {
   virtual void OpenErrorBox(const std::string& caption, const std::string& message) = 0;
   // `text` in control `index`'s font; a label's box grows with its caption.
   virtual TextSize MeasureText(std::size_t index, const std::string& text) = 0;
+  // The control that has the keyboard now (nothing: none can take it). The
+  // front end gives its widget or element the focus and draws the focus
+  // rectangle (FocusRingOf) on it.
+  virtual void ShowFocus(std::optional<std::size_t> /*index*/) {}
+  // What a screen reader is told about control `index` changed (`changes`:
+  // AccessChange bits). A control that is not exposed is hidden from it (and
+  // lies under a panel or is hidden, so the eye misses nothing either).
+  virtual void ShowAccessible(std::size_t /*index*/, const Accessible& /*accessible*/, unsigned /*changes*/) {}
 };
 
 class Session {
@@ -58,6 +70,14 @@ class Session {
   // The screen to draw on; shows everything once.
   void Attach(Screen& screen);
 
+  // The language every shown text is put into on its way to the screen (one
+  // of Languages(); the rules' own Japanese for any other). Once attached,
+  // everything is shown again in it.
+  void SetLanguage(std::string_view language);
+  const std::string& Language() const { return translator_.Language(); }
+  // A text in the session's language, for a front end's own words.
+  std::string Translate(std::string_view text) const { return translator_(text); }
+
   TForm1& Form() { return *form_; }
   const TForm1& Form() const { return *form_; }
 
@@ -68,6 +88,19 @@ class Session {
   void DoubleClickLine(std::size_t index, int row);
   void Tick();
   void ErrorBoxClosed();
+  // A key for the control that has the focus: Tab and BackTab move it, Space
+  // and Enter press a button (Space a radio button too), Enter on a list box
+  // is a double-click on its selected line, Up and Down move a list box's
+  // selection as a click on the line would, and the arrows go round a radio
+  // button's group and click the one they reach. False when the key did
+  // nothing: Tab past the last control (BackTab before the first) leaves the
+  // focus where it is, for the front end to go round or leave the window.
+  bool Key(Key key);
+  // The focus to the first control that can take it (the last, `backwards`).
+  void WrapFocus(bool backwards);
+  std::optional<std::size_t> Focused() const { return focus_; }
+  // What a screen reader is told about control `index`, as last reported.
+  const Accessible& AccessOf(std::size_t index) const { return access_[index]; }
 
   // An error for the player from outside a handler (a rule's own go through
   // the platform's ShowError, which a front end passes here too). The box opens
@@ -84,9 +117,12 @@ class Session {
   std::size_t ControlCount() const { return mirror_.Faces().size(); }
   const ControlDefinition& Definition(std::size_t index) const { return mirror_.Definition(index); }
   const TControl& Control(std::size_t index) const { return mirror_.Control(index); }
-  // What control `index` shows now, and where, as last reported.
-  const ControlFace& Face(std::size_t index) const { return mirror_.Faces()[index]; }
+  // What control `index` shows now (in the session's language), and where, as
+  // last reported.
+  const ControlFace& Face(std::size_t index) const { return shown_[index]; }
   const Box& BoxOf(std::size_t index) const { return boxes_[index]; }
+  // The hint control `index` shows on hover; empty for none (view/tooltips.h).
+  std::string Tooltip(std::size_t index) const;
   bool ErrorBoxOpen() const { return errors_.BoxOpen(); }
 
   // A save file from the player's disk (the web page's import): checked as a
@@ -110,9 +146,17 @@ class Session {
   void ShowControl(std::size_t index, unsigned changes);
   Box PlaceOf(std::size_t index, bool measure);
   void OpenWaitingBox();
+  // Takes the focus to `index` when it can take it.
+  void FocusOn(std::size_t index);
+  // The focus to a control that can take it, then what changed for screen
+  // readers, reported.
+  void ShowFocusAndAccess();
 
+  Translator translator_;
+  TranslatingPlatform platform_;  // the rules' questions pass through the translator
   std::unique_ptr<TForm1> form_;
   Mirror mirror_;
+  std::vector<ControlFace> shown_;  // the mirror's faces with their texts translated
   ErrorBoxes errors_;
   Screen* screen_ = nullptr;
   std::vector<std::optional<std::size_t>> parents_;
@@ -120,6 +164,11 @@ class Session {
   std::vector<TextSize> measured_;  // labels' captions
   void (TForm1::*tick_)() = nullptr;
   int running_ = 0;  // inputs under way: a question's ticks run inside a click
+  std::optional<std::size_t> focus_;
+  std::optional<std::size_t> shown_focus_;
+  bool focus_shown_ = false;
+  std::vector<Accessible> access_;
+  bool access_shown_ = false;
 };
 
 }  // namespace magicshop::view

@@ -17,7 +17,7 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-RUNS = 7
+RUNS = 5
 TICKS = 10000
 PLAIN_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>plain</title>
 <link rel="icon" href="data:,"></head><body style="margin:0;background:#000">
@@ -41,7 +41,10 @@ def browser(profile):
 
 
 def mark_time(driver, url, mark):
-    """Milliseconds from navigation to the mark, in a fresh tab with an empty cache."""
+    """Milliseconds from navigation to the mark, cold: with an empty cache and
+    nothing the page kept (no service worker, its caches or storage)."""
+    origin = url[:url.index('/', len('http://'))]
+    driver.execute_cdp_cmd('Storage.clearDataForOrigin', {'origin': origin, 'storageTypes': 'all'})
     driver.execute_cdp_cmd('Network.enable', {})
     driver.execute_cdp_cmd('Network.clearBrowserCache', {})
     driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
@@ -69,7 +72,7 @@ def main():
                        check=True)
         (served / 'plain.html').write_text(PLAIN_PAGE)
 
-        scripts = sorted(p.name for p in site.glob('*.js') if p.name != 'magicshop.js')
+        scripts = sorted(p.name for p in site.glob('*.js') if p.name not in ('magicshop.js', 'img.js'))
         sizes = {name: (site / name).stat().st_size for name in ['magicshop.wasm', 'magicshop.js', *scripts,
                                                                   'index.html']}
         total = sum(sizes.values())
@@ -77,7 +80,9 @@ def main():
         for name, size in sizes.items():
             print(f'  {name:16} {size:8}')
         print(f'  {"total":16} {total:8}   goal <= {400 * 1024}  {"met" if total <= 400 * 1024 else "NOT met"}')
-        print(f'  not counted: magicshop.data {(site / "magicshop.data").stat().st_size} (pictures and bell), '
+        print(f'  not counted: magicshop.data {(site / "magicshop.data").stat().st_size} (the title\'s pictures and '
+              f'the bell), img.data and img.js {(site / "img.data").stat().st_size + (site / "img.js").stat().st_size} '
+              f'(the other pictures, after the title), '
               f'font {(site / "ipagp-game.woff2").stat().st_size}, bell.ogg {(site / "bell.ogg").stat().st_size}')
 
         port = free_port()
@@ -91,8 +96,9 @@ def main():
             plain.append(mark_time(driver, base + 'plain.html', 'plain-picture'))
             game.append(mark_time(driver, base + 'index.html', 'magicshop-title'))
         g, p = statistics.median(game), statistics.median(plain)
-        print(f'start-up to the title painted (median of {RUNS}): {g:.1f} ms; plain picture page {p:.1f} ms; '
-              f'ratio {g / p:.2f}   goal <= 1.5  {"met" if g / p <= 1.5 else "NOT met"}')
+        print(f'start-up to the title painted (median of {RUNS} cold runs, alternating): {g:.1f} ms; '
+              f'plain picture page {p:.1f} ms; ratio {g / p:.2f}   goal <= 1.5  {"met" if g / p <= 1.5 else "NOT met"}')
+        print(f'  each run, game: {" ".join(f"{t:.0f}" for t in game)}; plain: {" ".join(f"{t:.0f}" for t in plain)}')
 
         # Ticks on the title screen (the heartbeat with nothing to do but its
         # labels), then in the open shop, where customers come and go.

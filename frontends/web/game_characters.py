@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Prints every character the game can show: those of the string literals in
-the given source folders (C++ sources, the page's HTML and script) plus
-printable ASCII. The web font is cut down to these."""
+the given source folders (C++ sources, the page's HTML and script, the
+translations' catalogues) plus printable ASCII. The web font is cut down to these."""
 import pathlib
 import re
 import unicodedata
 import sys
 
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\'|>([^<>]+)<')
-SUFFIXES = {'.cpp', '.h', '.html', '.js'}
+SUFFIXES = {'.cpp', '.h', '.html', '.js', '.po'}
 
 
 def characters(folders):

@@ -12,14 +12,19 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frontends/web/page_calls.h"
+#include "frontends/web/page_words.h"
+#include "frontends/web/page_hints.h"
 #include "frontends/web/page_screen.h"
 #include "frontends/web/web_platform.h"
 #include "game/form/window_definition.h"
 #include "game/save/file_slot.h"
 #include "media/jpeg_decoder.h"
 #include "media/load_messages.h"
+#include "view/languages.h"
 #include "view/session.h"
 
 namespace {
@@ -51,21 +56,31 @@ void PutStoredPictures(magicshop::view::Session& session) {
   }
 }
 
+// The page starts the program with "--lang <language>", the page's choice.
+std::string_view LanguageArgument(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--lang") return argv[i + 1];
+  }
+  return magicshop::view::kSourceLanguage;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   // Emscripten starts with a mask of 0777, which would give the save file no
   // permissions at all and make it unreadable; a desktop's usual mask instead.
   ::umask(022);
   game = new Game;
   const bool in_game_folder = ::chdir(kGameFolder) == 0;
   game->session = std::make_unique<magicshop::view::Session>(game->platform);
+  game->session->SetLanguage(LanguageArgument(argc, argv));
   game->platform.SetSession(game->session.get());
-  if (!in_game_folder) game->session->Report("ゲームのフォルダが見つかりません。");
-  if (::chdir(kSlotFolder) != 0) game->session->Report("セーブデータのフォルダが見つかりません。");
+  if (!in_game_folder) game->session->Report(magicshop::web::kNoGameFolder);
+  if (::chdir(kSlotFolder) != 0) game->session->Report(magicshop::web::kNoSlotFolder);
   PutStoredPictures(*game->session);
   magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
   game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
+  magicshop::web::PageHints(*game->session);
   game->session->Attach(*game->screen);
   return 0;
 }
@@ -83,11 +98,30 @@ EMSCRIPTEN_KEEPALIVE void web_line_click(int index, int row) {
 EMSCRIPTEN_KEEPALIVE void web_line_double_click(int index, int row) {
   if (game) game->session->DoubleClickLine(static_cast<std::size_t>(index), row);
 }
+// A key for the control that has the focus (view::Key's order: Tab, BackTab,
+// Enter, Space, Up, Down, Left, Right); 1 when the game took it.
+EMSCRIPTEN_KEEPALIVE int web_key(int key) {
+  if (!game || key < 0 || key > static_cast<int>(magicshop::view::Key::Right)) return 0;
+  return game->session->Key(static_cast<magicshop::view::Key>(key)) ? 1 : 0;
+}
+// The focus to the first control that can take it (the last, `backwards`):
+// Tab came into the game from the page around it.
+EMSCRIPTEN_KEEPALIVE void web_wrap_focus(int backwards) {
+  if (game) game->session->WrapFocus(backwards != 0);
+}
 EMSCRIPTEN_KEEPALIVE void web_tick() {
   if (game) game->session->Tick();
 }
 EMSCRIPTEN_KEEPALIVE void web_error_box_closed() {
   if (game) game->session->ErrorBoxClosed();
+}
+// The player chose another language under the game: `index` into the
+// program's languages, which the page lists in the same order.
+EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
+  const std::vector<std::string> languages = magicshop::view::Languages();
+  if (game && index >= 0 && static_cast<std::size_t>(index) < languages.size()) {
+    game->session->SetLanguage(languages[static_cast<std::size_t>(index)]);
+  }
 }
 EMSCRIPTEN_KEEPALIVE void web_fonts_changed() {
   if (game) game->session->FontsChanged();

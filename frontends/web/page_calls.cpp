@@ -7,7 +7,10 @@
 // Bell the sound and Slot the save slot.
 // clang-format off
 EM_JS(void, js_scheme_color, (const char* name, int rgb), { Controls.schemeColor(UTF8ToString(name), rgb); });
-EM_JS(void, js_title, (const char* caption), { Controls.title(UTF8ToString(caption)); });
+EM_JS(void, js_title, (const char* caption), {
+  Controls.title(UTF8ToString(caption));
+  Access.title(UTF8ToString(caption));
+});
 EM_JS(void, js_create, (int index, const char* name, int kind, int parent, const char* font, int color, int background,
                        int line, int lit, int shade), {
   Controls.create(index, UTF8ToString(name), kind, parent, UTF8ToString(font), color, background, line, lit, shade);
@@ -23,6 +26,12 @@ EM_JS(void, js_selection, (int index, int row), { Controls.selection(index, row)
 EM_JS(void, js_progress, (int index, int min, int max, int position), { Controls.progress(index, min, max, position); });
 EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* rgb), {
   Controls.picture(index, width, height, HEAPU8.subarray(rgb, rgb + width * height * 3));
+});
+EM_JS(void, js_focus, (int index, int inset, int dark, int light), { Access.focus(index, inset, dark, light); });
+EM_JS(void, js_access, (int index, int role, const char* name, int exposed, int enabled, int checked, int selection,
+                       int min, int max, int value, int live), {
+  Access.show(index, role, UTF8ToString(name), exposed != 0, enabled != 0, checked != 0, selection, min, max, value,
+              live != 0);
 });
 EM_JS(void, js_timer, (int interval), { Heartbeat.set(interval); });
 EM_JS(void, js_measure, (int index, const char* text, int* size), {
@@ -64,6 +73,11 @@ void PageItems(int index, const char* lines) { js_items(index, lines); }
 void PageSelection(int index, int row) { js_selection(index, row); }
 void PageProgress(int index, int min, int max, int position) { js_progress(index, min, max, position); }
 void PagePicture(int index, int width, int height, const std::uint8_t* rgb) { js_picture(index, width, height, rgb); }
+void PageFocus(int index, int inset, int dark, int light) { js_focus(index, inset, dark, light); }
+void PageAccess(int index, const PageAccessible& a) {
+  js_access(index, a.role, a.name, a.exposed ? 1 : 0, a.enabled ? 1 : 0, a.checked ? 1 : 0, a.selection, a.min, a.max,
+            a.value, a.live ? 1 : 0);
+}
 void PageTimer(int interval) { js_timer(interval); }
 void PageMeasure(int index, const char* text, int* width, int* height) {
   int size[2] = {0, 0};

@@ -25,6 +25,24 @@ void PageItems(int index, const char* lines);
 void PageSelection(int index, int row);
 void PageProgress(int index, int min, int max, int position);
 void PagePicture(int index, int width, int height, const std::uint8_t* rgb);
+// The control that has the keyboard (-1: none), with its focus rectangle
+// `inset` pixels inside its box; the dark and light dots' colours are 0xRRGGBB.
+void PageFocus(int index, int inset, int dark, int light);
+// What a screen reader is told about control `index`: its role (view::Role),
+// name, states and value; `announce` when a change of it is read out.
+struct PageAccessible {
+  int role;
+  const char* name;
+  bool exposed;
+  bool enabled;
+  bool checked;
+  int selection;
+  int min;
+  int max;
+  int value;
+  bool live;
+};
+void PageAccess(int index, const PageAccessible& accessible);
 // The heartbeat's period in milliseconds; 0 stops it. A new period restarts
 // the count.
 void PageTimer(int interval);

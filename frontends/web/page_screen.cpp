@@ -75,6 +75,22 @@ view::TextSize PageScreen::MeasureText(std::size_t index, const std::string& tex
   return size;
 }
 
+void PageScreen::ShowFocus(std::optional<std::size_t> index) {
+  if (!index) {
+    PageFocus(-1, 0, 0, 0);
+    return;
+  }
+  const view::FocusRing ring = view::FocusRingOf(WindowControls()[*index].kind);
+  PageFocus(static_cast<int>(*index), ring.inset, static_cast<int>(ring.dark), static_cast<int>(ring.light));
+}
+
+void PageScreen::ShowAccessible(std::size_t index, const view::Accessible& a, unsigned) {
+  // The page sets every attribute, each only when it differs: a control shown
+  // again must not keep a state from before it was hidden.
+  PageAccess(static_cast<int>(index), PageAccessible{static_cast<int>(a.role), a.name.c_str(), a.exposed, a.enabled,
+                                                     a.checked, a.selection, a.min, a.max, a.value, a.live});
+}
+
 void PageScreen::ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box,
                              unsigned changes) {
   const int i = static_cast<int>(index);

@@ -4,6 +4,7 @@
 // session reports a change. Every decision about what input does and what a
 // control shows comes from the view layer's session; this only draws.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class PageScreen : public view::Screen {
   void SetHeartbeat(int interval) override;
   void OpenErrorBox(const std::string& caption, const std::string& message) override;
   view::TextSize MeasureText(std::size_t index, const std::string& text) override;
+  void ShowFocus(std::optional<std::size_t> index) override;
+  void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
 
  private:
   std::vector<std::string> fonts_;  // CSS font of each control

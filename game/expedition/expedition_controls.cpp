@@ -4,7 +4,9 @@
 
 namespace magicshop {
 
-std::string ExplorationsLeftCaption(std::int32_t left) { return "残り" + std::to_string(left) + "回"; }
+std::string ExplorationsLeftCaption(std::int32_t left) {
+  return std::string(kLeftPrefix) + std::to_string(left) + std::string(kLeftSuffix);
+}
 
 void SetCounterOpen(TForm1& form, bool open) {
   form.Button2.Enabled = open;

@@ -9,9 +9,6 @@ namespace magicshop {
 
 namespace {
 
-constexpr std::string_view kFoundSuffix = "を見つけた。";
-constexpr std::string_view kNothingFound = "なにもなかった。";
-
 // Uses up one exploration; every step faces a fresh monster.
 void BeginStep(TForm1& form, std::int32_t monster_hp) {
   GameState& s = form.State;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/core/word_math.h"
+#include "game/shop/advertising.h"
 #include "game/shop/counter_lines.h"
 #include "game/shop/quest_table.h"
 #include "game/shop/shelf.h"
@@ -156,9 +157,9 @@ void TForm1::CustomerWalksOut() {
 // divisor of 0, so advertising stops there too.
 void TForm1::Button5Click() {
   GameState& s = State;
-  if (s.Reputation <= 9 || s.Money < 5) return;
-  s.Money = WrapSub(s.Money, 5);
-  s.Costs = WrapAdd(s.Costs, 5);
+  if (s.Reputation <= 9 || s.Money < kAdvertisingFee) return;
+  s.Money = WrapSub(s.Money, kAdvertisingFee);
+  s.Costs = WrapAdd(s.Costs, kAdvertisingFee);
   s.Reputation = WrapSub(s.Reputation, 1);
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "media/bell/chime_level.h"
 #include "media/bell/fluid_library.h"
 #include "media/bell/midi_length.h"
 
@@ -76,15 +77,17 @@ class Renderer {
     fluid_.player_add_mem(player_, midi.data(), midi.size());
     fluid_.player_play(player_);
     // The player is driven by the synthesizer's own sample clock, so writing
-    // frames plays the file as fast as they can be computed.
+    // frames plays the file as fast as they can be computed. In floating
+    // point, so that bringing the chime to its level loses nothing.
     const double seconds = std::min(MidiSeconds(midi), kLongestBellSeconds) + kReleaseTailSeconds;
     const long frames = static_cast<long>(seconds * Chime::kRate);
-    chime.samples.resize(static_cast<std::size_t>(frames) * Chime::kChannels);
+    std::vector<float> samples(static_cast<std::size_t>(frames) * Chime::kChannels);
     for (long at = 0; at < frames; at += kBlockFrames) {
       const int n = static_cast<int>(std::min<long>(kBlockFrames, frames - at));
-      std::int16_t* out = chime.samples.data() + at * Chime::kChannels;
-      fluid_.synth_write_s16(synth_, n, out, 0, Chime::kChannels, out, 1, Chime::kChannels);
+      float* out = samples.data() + at * Chime::kChannels;
+      fluid_.synth_write_float(synth_, n, out, 0, Chime::kChannels, out, 1, Chime::kChannels);
     }
+    chime.samples = ScaledToPeak(samples);
     return chime;
   }
 

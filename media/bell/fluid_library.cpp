@@ -24,7 +24,7 @@ bool ResolveAll(FluidLibrary& f, std::string& missing) {
   Resolve(h, "new_fluid_synth", f.new_synth, missing);
   Resolve(h, "delete_fluid_synth", f.delete_synth, missing);
   Resolve(h, "fluid_synth_sfload", f.synth_sfload, missing);
-  Resolve(h, "fluid_synth_write_s16", f.synth_write_s16, missing);
+  Resolve(h, "fluid_synth_write_float", f.synth_write_float, missing);
   Resolve(h, "new_fluid_player", f.new_player, missing);
   Resolve(h, "delete_fluid_player", f.delete_player, missing);
   Resolve(h, "fluid_player_add_mem", f.player_add_mem, missing);

@@ -28,7 +28,7 @@ struct FluidLibrary {
   decltype(&::new_fluid_synth) new_synth = nullptr;
   decltype(&::delete_fluid_synth) delete_synth = nullptr;
   decltype(&::fluid_synth_sfload) synth_sfload = nullptr;
-  decltype(&::fluid_synth_write_s16) synth_write_s16 = nullptr;
+  decltype(&::fluid_synth_write_float) synth_write_float = nullptr;
   decltype(&::new_fluid_player) new_player = nullptr;
   decltype(&::delete_fluid_player) delete_player = nullptr;
   decltype(&::fluid_player_add_mem) player_add_mem = nullptr;

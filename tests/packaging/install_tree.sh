@@ -9,6 +9,8 @@ set -euo pipefail
 build=$1
 version=$2
 id=io.github.magicshop.Lupinart
+# The sizes the menu icon is installed in.
+icon_sizes="16 32 48 64 128 192 256 512"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -25,10 +27,12 @@ HOME=$scratch/home DESTDIR=$root cmake --install "$build" --prefix /usr >"$scrat
   echo usr/bin/magicshop
   for f in "$build"/assets/img/*.jpg; do echo "usr/share/magicshop/img/${f##*/}"; done
   echo usr/share/magicshop/midi/bell.mid
+  echo usr/share/magicshop/help/help.ja.html
+  echo usr/share/magicshop/help/help.en.html
   [ -e "$build/assets/midi/bell.sf2" ] && echo usr/share/magicshop/midi/bell.sf2  # the bell's own SoundFont
   echo "usr/share/applications/$id.desktop"
   echo "usr/share/metainfo/$id.metainfo.xml"
-  for size in 16 32 48 64 128 256; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+  for size in $icon_sizes; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
   echo usr/share/man/man6/magicshop.6.gz
   echo usr/share/doc/magicshop/copyright
@@ -47,7 +51,7 @@ file -b "$program" | grep -q '^ELF 64-bit LSB pie executable' || fail "the progr
 find "$root/usr/share" -type f -not -perm 644 | grep . >&2 && fail "data files not mode 644"
 
 # Icons: a PNG of its folder's size, an SVG for the scalable one.
-for size in 16 32 48 64 128 256; do
+for size in $icon_sizes; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
   got=$(python3 -c 'import struct,sys; b=open(sys.argv[1],"rb").read(33); assert b[:8]==b"\x89PNG\r\n\x1a\n" and b[12:16]==b"IHDR"; print("%dx%d" % struct.unpack(">II", b[16:24]))' "$png") ||
     got=unreadable

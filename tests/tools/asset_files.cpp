@@ -58,7 +58,7 @@ std::span<const ExpectedPicture> ExpectedPictures() {
 std::span<const ExpectedIcon> ExpectedIcons() {
   static const std::vector<ExpectedIcon> list = [] {
     std::vector<ExpectedIcon> icons;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64, 128, 256, 192, 512})
       icons.push_back({"icons/" + std::to_string(size) + "x" + std::to_string(size) + ".png", size});
     return icons;
   }();

@@ -19,7 +19,7 @@ TEST(GeneratorTest, DrawsTheSameBytesAgain) {
   std::string command = std::string("\"") + MAGICSHOP_ARTGEN + "\" \"" + out.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-  std::vector<std::string> files = {"midi/bell.mid", kIconSvgPath};
+  std::vector<std::string> files = {"midi/bell.mid", kIconSvgPath, kMaskableIconPath};
   for (const ExpectedPicture& p : ExpectedPictures()) files.push_back(p.path);
   for (const ExpectedIcon& i : ExpectedIcons()) files.push_back(i.path);
   for (const std::string& f : files) {

@@ -1,8 +1,10 @@
 // The menu icon: every size a valid RGBA PNG (read back here with zlib, the
 // checksums tested), transparent around the sign, the potion showing in the
-// middle; and the scalable SVG.
+// middle; the maskable one opaque with the sign inside its safe circle; and
+// the scalable SVG.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -99,6 +101,41 @@ TEST(IconFilesTest, TheSignHangsOnATransparentGroundWithThePotionInTheMiddle) {
     EXPECT_EQ(png.At(bx, by, 3), 255);
     EXPECT_GT(png.At(bx, by, 0), png.At(bx, by, 2) + 40);
   }
+}
+
+// A launcher may keep no more than the circle of 40 % of the size around the
+// centre: the sign lies wholly inside it, on a ground that fills the square.
+TEST(IconFilesTest, TheMaskableIconIsOpaqueWithTheSignInsideTheSafeCircle) {
+  const Png png = ReadPng(ReadBytes(AssetDir() + "/" + kMaskableIconPath));
+  ASSERT_EQ(png.width, kMaskableIconSize);
+  ASSERT_EQ(png.height, kMaskableIconSize);
+  const int size = kMaskableIconSize;
+  const auto same = [&](int x, int y, int u, int v) {
+    for (int k = 0; k < 4; ++k)
+      if (png.At(x, y, k) != png.At(u, v, k)) return false;
+    return true;
+  };
+  const double safe = 0.4 * size, centre = (size - 1) / 2.0;
+  int outside = 0, differing = 0, sign = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      ASSERT_EQ(png.At(x, y, 3), 255) << x << "," << y;
+      const bool ground = same(x, y, 0, 0);
+      if (std::hypot(x - centre, y - centre) > safe) {
+        ++outside;
+        if (!ground) ++differing;
+      } else if (!ground) {
+        ++sign;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << outside << " pixels outside the safe circle";
+  // The sign fills much of the circle, not a dot in its middle.
+  EXPECT_GT(sign, int(0.4 * 3.14159 * safe * safe));
+  // The potion in the middle of the sign, as on the menu icon.
+  const int cx = size / 2, cy = size * 59 / 100;
+  EXPECT_GT(png.At(cx, cy, 2), png.At(cx, cy, 1) + 30);
+  EXPECT_GT(png.At(cx, cy, 0), png.At(cx, cy, 1) + 15);
 }
 
 TEST(IconFilesTest, TheScalableIconIsAnSvgOfTheSameBox) {

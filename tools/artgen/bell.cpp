@@ -18,10 +18,13 @@ struct Note {
   int start, length;  // ticks
   std::uint8_t key, velocity;
 };
+// As loud as MIDI allows, the second stroke a touch softer: a synthesizer at
+// its usual gain is still far below a desktop's other sounds.
 constexpr Note kChime[] = {
-    {0, 600, 76, 100},    // E5
-    {480, 960, 72, 96},   // C5, dies away at 1.44 s
+    {0, 600, 76, 127},    // E5
+    {480, 960, 72, 122},  // C5, dies away at 1.44 s
 };
+constexpr std::uint8_t kChannelVolume = 7, kExpression = 11, kFull = 127;
 
 void PutVarLen(std::vector<std::uint8_t>& out, std::uint32_t v) {
   std::uint8_t buf[5];
@@ -47,6 +50,9 @@ std::vector<std::uint8_t> BellMidi() {
   events.push_back({0, {0xFF, 0x51, 0x03, std::uint8_t(kMicrosPerQuarter >> 16),
                         std::uint8_t(kMicrosPerQuarter >> 8), std::uint8_t(kMicrosPerQuarter)}});
   events.push_back({0, {std::uint8_t(0xC0 | kChannel), kTubularBells}});
+  // A player's defaults (volume 100) would take 4 dB off.
+  events.push_back({0, {std::uint8_t(0xB0 | kChannel), kChannelVolume, kFull}});
+  events.push_back({0, {std::uint8_t(0xB0 | kChannel), kExpression, kFull}});
   for (const Note& n : kChime) {
     events.push_back({n.start, {std::uint8_t(0x90 | kChannel), n.key, n.velocity}});
     events.push_back({n.start + n.length, {std::uint8_t(0x80 | kChannel), n.key, 0}});

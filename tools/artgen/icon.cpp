@@ -61,27 +61,28 @@ std::vector<IconLayer> Layers() {
   return layers;
 }
 
-Paint FillPaint(const IconLayer& l, float scale) {
+Paint FillPaint(const IconLayer& l, float scale, float dy) {
   if (l.y1 <= l.y0) return Paint::Solid(l.top, l.alpha);
-  return Paint::Linear({0, l.y0 * scale}, {0, l.y1 * scale}, l.top, l.bottom, l.alpha, l.alpha);
+  return Paint::Linear({0, l.y0 * scale + dy}, {0, l.y1 * scale + dy}, l.top, l.bottom, l.alpha, l.alpha);
 }
 
-// The layers at `size` pixels over a flat background.
-std::vector<std::uint8_t> Render(int size, Rgb background) {
+// The layers at `size` pixels over a flat background; `scale` pixels to a unit
+// of the drawing's box, whose point `centre` lands in the middle.
+std::vector<std::uint8_t> Render(int size, Rgb background, float scale, Pt centre) {
   Canvas c(size, size, size < 64 ? 8 : 4);
   c.FillAll(Paint::Solid(background));
-  const float scale = float(size) / kBox;
+  const Pt offset{float(size) / 2 - centre.x * scale, float(size) / 2 - centre.y * scale};
   // Below a pixel a line would fade into its neighbours.
   auto width = [&](float w) { return std::max(w * scale, 0.9f); };
   for (const IconLayer& l : Layers()) {
     if (size < l.minSize) continue;
-    Contour path = Transform(l.path, {0, 0}, scale);
+    Contour path = Transform(l.path, offset, scale);
     if (!l.filled) {
       c.Stroke(path, width(l.width), Paint::Solid(l.top, l.alpha), l.closed);
     } else if (l.width > 0) {
-      c.FillOutlined(path, FillPaint(l, scale), width(l.width), pal::kInk);
+      c.FillOutlined(path, FillPaint(l, scale, offset.y), width(l.width), pal::kInk);
     } else {
-      c.Fill(path, FillPaint(l, scale));
+      c.Fill(path, FillPaint(l, scale, offset.y));
     }
   }
   return c.Pixels();
@@ -114,8 +115,10 @@ std::string PathData(const Contour& path, bool closed) {
 std::vector<std::uint8_t> DrawIcon(int size) {
   // Drawn once over black and once over white: where the two differ, the
   // background shows through, which gives each pixel's opacity exactly.
-  const std::vector<std::uint8_t> onBlack = Render(size, {0, 0, 0});
-  const std::vector<std::uint8_t> onWhite = Render(size, {255, 255, 255});
+  const float scale = float(size) / kBox;
+  const Pt centre{kBox / 2, kBox / 2};
+  const std::vector<std::uint8_t> onBlack = Render(size, {0, 0, 0}, scale, centre);
+  const std::vector<std::uint8_t> onWhite = Render(size, {255, 255, 255}, scale, centre);
   std::vector<std::uint8_t> rgba(size_t(size) * size_t(size) * 4);
   for (size_t i = 0, n = size_t(size) * size_t(size); i < n; ++i) {
     float through = 0;
@@ -127,6 +130,19 @@ std::vector<std::uint8_t> DrawIcon(int size) {
     }
     rgba[i * 4 + 3] = std::uint8_t(std::lround(alpha * 255));
   }
+  return rgba;
+}
+
+std::vector<std::uint8_t> DrawMaskableIcon(int size) {
+  // The sign spans (4, 6) to (60, 61) of the box: its corners, with a little
+  // room for the outline, just inside the safe circle.
+  constexpr Pt kSignCentre{32, 33.5f};
+  constexpr float kSignHalfDiagonal = 43;
+  const float scale = kMaskableSafeRadius * float(size) / kSignHalfDiagonal;
+  const std::vector<std::uint8_t> rgb = Render(size, pal::kNight, scale, kSignCentre);
+  std::vector<std::uint8_t> rgba(size_t(size) * size_t(size) * 4, 255);
+  for (size_t i = 0, n = size_t(size) * size_t(size); i < n; ++i)
+    for (int k = 0; k < 3; ++k) rgba[i * 4 + k] = rgb[i * 3 + k];
   return rgba;
 }
 

@@ -2,7 +2,8 @@
 //   magicshop_artgen <output folder>
 // writes <output folder>/img/*.jpg, <output folder>/stored/Image*.jpg and
 // <output folder>/midi/bell.mid, and the menu icon as
-// <output folder>/icons/<size>x<size>.png and <output folder>/icons/scalable.svg.
+// <output folder>/icons/<size>x<size>.png and <output folder>/icons/scalable.svg,
+// and the web app's maskable icon as <output folder>/icons/maskable-512.png.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
       const std::string name = std::to_string(size) + "x" + std::to_string(size) + ".png";
       WriteFile(root / "icons" / name, artgen::EncodePng(size, size, artgen::DrawIcon(size)));
     }
+    const std::string maskable = "maskable-" + std::to_string(artgen::kMaskableIconSize) + ".png";
+    WriteFile(root / "icons" / maskable,
+              artgen::EncodePng(artgen::kMaskableIconSize, artgen::kMaskableIconSize,
+                                artgen::DrawMaskableIcon(artgen::kMaskableIconSize)));
     const std::string svg = artgen::IconSvg();
     WriteFile(root / "icons" / "scalable.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
   } catch (const std::exception& e) {

@@ -3,8 +3,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "view/languages.h"
 
 #ifndef MAGICSHOP_VERSION
 #error "MAGICSHOP_VERSION comes from the build's project version"
@@ -35,6 +40,17 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
                                               "installed pictures unless it has an img/ folder of its own."),
                                QStringLiteral("folder"));
   parser.addOption(dir);
+  QString languages;
+  for (const std::string& language : view::Languages()) {
+    languages += (languages.isEmpty() ? "" : "|") + QString::fromStdString(language);
+  }
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("Show the game in <language> (%1). Without it the game follows "
+                                               "LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and is in Japanese "
+                                               "when none of them names a language it has.")
+                                    .arg(languages),
+                                QStringLiteral("language"));
+  parser.addOption(lang);
   QCommandLineOption platform(QStringLiteral("platform"), QStringLiteral("Qt's window system plugin."),
                               QStringLiteral("name"));
   platform.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -49,6 +65,16 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   CommandLine result;
   if (parser.isSet(dir)) result.dir = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(dir)));
   result.platform = parser.value(platform);
+  if (parser.isSet(lang)) {
+    const std::string wanted = parser.value(lang).toStdString();
+    const std::vector<std::string> have = view::Languages();
+    if (std::find(have.begin(), have.end(), wanted) == have.end()) {
+      std::fprintf(stderr, "magicshop: no language '%s'; the game has %s\n", wanted.c_str(),
+                   qUtf8Printable(languages));
+      std::exit(1);
+    }
+    result.language = wanted;
+  }
   return result;
 }
 

@@ -3,12 +3,14 @@
 // --help and --version work without a display.
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace magicshop::qt {
 
 struct CommandLine {
   std::optional<QString> dir;  // --dir, made absolute
   QString platform;            // Qt's own -platform, passed on to Qt
+  std::optional<std::string> language;  // --lang, one of view::Languages()
 };
 
 // Prints the help or the version and exits with 0 when asked for them; prints

@@ -10,6 +10,7 @@
 
 #include "frontends/qt/desktop/play_folder.h"
 #include "frontends/qt/program/start_messages.h"
+#include "frontends/qt/program/start_texts.h"
 
 #ifndef MAGICSHOP_BUILD_ASSETS_FROM_EXE
 #define MAGICSHOP_BUILD_ASSETS_FROM_EXE ""
@@ -20,8 +21,6 @@ namespace magicshop::qt {
 namespace fs = std::filesystem;
 
 namespace {
-
-const QString kTitle = QStringLiteral("ルピナート");
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -49,27 +48,28 @@ QString PathLines(const std::vector<fs::path>& paths) {
   return lines.join(QLatin1Char('\n'));
 }
 
-QString Explain(const desktop::FolderError& error) {
+QString Explain(const desktop::FolderError& error, const view::Translator& translate) {
   using Kind = desktop::FolderError::Kind;
+  const auto said = [&](const char* text) { return QString::fromStdString(translate(text)); };
   switch (error.kind()) {
     case Kind::kNoPictures:
-      return QStringLiteral("ゲームの画像が見つかりません。次の場所を探しました。\n") + PathLines(error.paths());
+      return said(kNoPictures) + QLatin1Char('\n') + PathLines(error.paths());
     case Kind::kNoHome:
-      return QStringLiteral("ゲームのフォルダーが決まりません（XDG_DATA_HOME と HOME のどちらも絶対パスではありません）。"
-                            "--dir でフォルダーを指定してください。");
+      return said(kNoHome);
     case Kind::kInstallFolder:
-      return QStringLiteral("ゲームの画像がインストールされたフォルダーではプレイできません。\n") +
-             PathLines(error.paths());
+      return said(kInstallFolder) + QLatin1Char('\n') + PathLines(error.paths());
     case Kind::kCannotPrepare:
-      return QStringLiteral("ゲームのフォルダーを用意できません。\n") + PathLines(error.paths()) +
-             QStringLiteral("\n(") + QString::fromUtf8(error.what()) + QStringLiteral(")");
+      return said(kCannotPrepare) + QLatin1Char('\n') + PathLines(error.paths()) + QStringLiteral("\n(") +
+             QString::fromUtf8(error.what()) + QStringLiteral(")");
   }
   return QString::fromUtf8(error.what());
 }
 
 }  // namespace
 
-std::unique_ptr<desktop::FolderLock> EnterPlayFolder(const std::optional<QString>& dir) {
+std::unique_ptr<desktop::FolderLock> EnterPlayFolder(const std::optional<QString>& dir,
+                                                     const view::Translator& translate) {
+  const QString title = QString::fromStdString(translate(kStartTitle));
   desktop::StartPlace place;
   place.start_dir = StartFolder();
   if (dir) place.chosen_dir = fs::path(dir->toStdString());
@@ -85,8 +85,8 @@ std::unique_ptr<desktop::FolderLock> EnterPlayFolder(const std::optional<QString
       case desktop::FolderLock::Outcome::kTaken:
         break;
       case desktop::FolderLock::Outcome::kBusy:
-        TellPlayer(StartBox::kError, kTitle,
-                   QStringLiteral("このフォルダーではすでにゲームが動いています。\n") + Native(play.folder));
+        TellPlayer(StartBox::kError, title,
+                   QString::fromStdString(translate(kFolderBusy)) + QLatin1Char('\n') + Native(play.folder));
         return nullptr;
       case desktop::FolderLock::Outcome::kUnavailable:
         // A folder the game cannot write to: no save can be overwritten there.
@@ -102,7 +102,7 @@ std::unique_ptr<desktop::FolderLock> EnterPlayFolder(const std::optional<QString
     }
     return lock;
   } catch (const desktop::FolderError& error) {
-    TellPlayer(StartBox::kError, kTitle, Explain(error));
+    TellPlayer(StartBox::kError, title, Explain(error, translate));
     return nullptr;
   }
 }

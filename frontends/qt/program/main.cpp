@@ -18,6 +18,8 @@
 #include "frontends/qt/window/font_config_preload.h"
 #include "frontends/qt/window/game_window.h"
 #include "frontends/qt/window/qt_platform.h"
+#include "view/languages.h"
+#include "frontends/qt/window/window_icon.h"
 
 namespace {
 
@@ -59,19 +61,24 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The desktop finds the menu entry and icon by this name (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral(MAGICSHOP_APP_ID));
+  // Title bars and switchers show the shop's sign, also without an installed icon.
+  QApplication::setWindowIcon(magicshop::qt::GameIcon());
   try {
-    const auto lock = magicshop::qt::EnterPlayFolder(options.dir);
+    const std::string language =
+        options.language ? *options.language : magicshop::view::LanguageFromEnvironment(std::getenv);
+    const auto lock = magicshop::qt::EnterPlayFolder(options.dir, magicshop::view::TranslatorFor(language));
     if (!lock) return 1;
     magicshop::qt::QtPlatform platform;
-    magicshop::qt::GameWindow window(platform);
+    magicshop::qt::GameWindow window(platform, nullptr, language);
     platform.SetWindow(&window);
     window.show();
     // The SoundFont loads while the title is up, long before anyone can enter;
     // the font check waits as long, so it takes nothing from the first frame
     // and its warning shows over the title it explains.
-    QTimer::singleShot(kAfterTitleDelayMs, &window, [&platform] {
+    QTimer::singleShot(kAfterTitleDelayMs, &window, [&platform, &language] {
       platform.PrepareSound();
-      magicshop::qt::WarnIfNoJapaneseFont();
+      // In another language no Japanese character is shown.
+      if (language == magicshop::view::kSourceLanguage) magicshop::qt::WarnIfNoJapaneseFont();
     });
     return QApplication::exec();
   } catch (const std::exception& error) {

@@ -85,6 +85,12 @@ void GameListBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && onClick) onClick(RowAt(*event));
 }
 
+void GameListBox::focusInEvent(QFocusEvent* event) {
+  // Not QAbstractItemView's, which makes the first line current.
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
 void GameListBox::mouseMoveEvent(QMouseEvent*) {}
 
 void GameListBox::mouseReleaseEvent(QMouseEvent*) {}

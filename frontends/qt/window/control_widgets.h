@@ -67,6 +67,9 @@ class GameListBox : public QListWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The keys go to the game; taking the focus, or a typed letter, moves no line.
+  void focusInEvent(QFocusEvent* event) override;
+  void keyboardSearch(const QString&) override {}
 
  private:
   int RowAt(const QMouseEvent& event) const;

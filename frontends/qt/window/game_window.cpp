@@ -11,8 +11,10 @@
 #include <future>
 #include <optional>
 
+#include "frontends/qt/window/accessible_widgets.h"
 #include "frontends/qt/window/classic_look.h"
 #include "frontends/qt/window/control_widgets.h"
+#include "frontends/qt/window/help_window.h"
 #include "frontends/qt/window/message_boxes.h"
 #include "frontends/qt/window/stored_pictures.h"
 #include "view/colors.h"
@@ -63,7 +65,7 @@ std::string CoverPanel(const TForm1& form) {
 
 }  // namespace
 
-GameWindow::GameWindow(Platform& platform, QWidget* parent)
+GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view language)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(platform),
@@ -82,6 +84,14 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
   setAutoFillBackground(true);
   setFont(FontOf(definition.look));
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { session_.Tick(); });
+  InstallAccessibleWidgets();
+  // The window takes the keys when no control has the focus; the controls'
+  // keys come to it too (eventFilter), so Qt's own Tab and arrows never move
+  // a focus the session does not know.
+  setFocusPolicy(Qt::StrongFocus);
+  installEventFilter(this);
+  ring_ = new FocusRing(this);
+  InstallHelpKey(*this, [this](std::string_view text) { return session_.Translate(text); }, std::string(language));
 
   // The first frame shows only the cover, so only its widgets (and their
   // fonts) are made before it; the rest follow once it has been painted.
@@ -93,11 +103,17 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent)
     CompleteView();
   }
   PutStoredPictures(Form(), stored.get());
+  session_.SetLanguage(language);
   session_.Attach(*this);
   PlaceCentred();
 }
 
 GameWindow::~GameWindow() = default;
+
+QWidget* GameWindow::CoverWidget() const {
+  const std::optional<std::size_t> cover = session_.IndexOf(cover_);
+  return cover ? widgets_[*cover] : nullptr;
+}
 
 QWidget* GameWindow::WidgetOf(std::string_view name) {
   CompleteView();
@@ -106,7 +122,14 @@ QWidget* GameWindow::WidgetOf(std::string_view name) {
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && !complete_) {
+  if (event->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(event))) return true;
+  // A widget takes the focus only once its window is shown.
+  if (watched == this && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
+    ShowFocus(session_.Focused());
+  }
+  // The cover's first paint; the window and the controls keep this filter
+  // for their keys.
+  if (event->type() == QEvent::Paint && !complete_ && watched == CoverWidget()) {
     watched->removeEventFilter(this);
     // After this paint has reached the screen.
     QTimer::singleShot(0, this, [this] { CompleteView(); });
@@ -134,16 +157,18 @@ void GameWindow::BuildWidgets(bool cover_only) {
     if (widgets_[i] != nullptr) widgets_[i]->raise();
   }
   // Widgets made after the session first drew show what it drew then.
-  for (std::size_t i : built) ShowControl(i, session_.Face(i), session_.BoxOf(i), view::kEverything);
+  for (std::size_t i : built) {
+    ShowControl(i, session_.Face(i), session_.BoxOf(i), view::kEverything);
+    ShowAccessible(i, session_.AccessOf(i), view::kAllAccess);
+  }
+  ShowFocus(session_.Focused());
 }
 
 // Widgets made now start hidden, under the cover, and show the model at once.
 void GameWindow::CompleteView() {
   if (complete_) return;
   complete_ = true;
-  if (const std::optional<std::size_t> cover = session_.IndexOf(cover_); cover && widgets_[*cover] != nullptr) {
-    widgets_[*cover]->removeEventFilter(this);
-  }
+  if (QWidget* cover = CoverWidget()) cover->removeEventFilter(this);
   BuildWidgets(false);
 }
 
@@ -170,6 +195,8 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
     case ControlKind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
+      button->setFocusPolicy(Qt::TabFocus);
+      button->installEventFilter(this);
       QObject::connect(button, &QPushButton::clicked, this, [this, index] { session_.Click(index); });
       widget = button;
       break;
@@ -184,18 +211,18 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
     case ControlKind::Image: widget = new ImageWidget(parent); break;
     case ControlKind::ListBox: {
       auto* box = new GameListBox(static_cast<const TListBox&>(control).ItemHeight, parent);
+      box->setFocusPolicy(Qt::TabFocus);
+      box->installEventFilter(this);
       box->onClick = [this, index](int row) { session_.ClickLine(index, row); };
       box->onDoubleClick = [this, index](int row) { session_.DoubleClickLine(index, row); };
-      // The keys move the line the model's way too.
-      QObject::connect(box, &QListWidget::currentRowChanged, this, [this, index](int row) {
-        if (!showing_) session_.ClickLine(index, row);
-      });
       widget = box;
       break;
     }
     case ControlKind::RadioButton: {
       auto* button = new GameRadioButton(parent);
       button->setAutoExclusive(false);
+      button->setFocusPolicy(Qt::TabFocus);
+      button->installEventFilter(this);
       QObject::connect(button, &QRadioButton::clicked, this, [this, index] { session_.Click(index); });
       widget = button;
       break;
@@ -212,6 +239,7 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
   }
   ApplyLook(*widget, control.Kind, control.Style);
   widget->setFont(FontFor(index));
+  widget->setToolTip(FromUtf8(session_.Tooltip(index)));
   widget->hide();  // until it is shown as the session reports it
   return widget;
 }
@@ -220,11 +248,16 @@ void GameWindow::ReportError(const std::string& message) { session_.Report(messa
 
 void GameWindow::OpenErrorBox(const std::string& caption, const std::string& message) {
   // Not exec(): the heartbeat's timer fires on under the open box.
-  error_box_ = qt::OpenErrorBox(this, FromUtf8(caption), FromUtf8(message), [this] {
-    error_box_ = nullptr;
-    session_.ErrorBoxClosed();
-  });
+  error_box_ = qt::OpenErrorBox(
+      this, FromUtf8(caption), FromUtf8(message),
+      [this] {
+        error_box_ = nullptr;
+        session_.ErrorBoxClosed();
+      },
+      Translate(view::kOkWord));
 }
+
+QString GameWindow::Translate(std::string_view text) const { return FromUtf8(session_.Translate(text)); }
 
 void GameWindow::Sync() {
   CompleteView();
@@ -252,7 +285,6 @@ void GameWindow::ShowControl(std::size_t index, const view::ControlFace& face, c
                              unsigned changes) {
   QWidget* widget = widgets_[index];
   if (widget == nullptr) return;  // not built yet: shown in full when it is
-  showing_ = true;
   switch (WindowControls()[index].kind) {
     case ControlKind::Label:
       if (changes & view::kCaption) static_cast<QLabel*>(widget)->setText(FromUtf8(face.caption));
@@ -299,9 +331,39 @@ void GameWindow::ShowControl(std::size_t index, const view::ControlFace& face, c
   if (changes & view::kBox) {
     widget->setGeometry(ToRect(box));
     widget->setVisible(box.width > 0);  // Width 0 is the game's way to hide
+    if (ring_->Target() == widget) ring_->Refresh();
   }
   if (changes & view::kEnabled) widget->setEnabled(face.enabled);
-  showing_ = false;
+}
+
+void GameWindow::ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) {
+  QWidget* widget = widgets_[index];
+  if (widget == nullptr) return;
+  // A control under a cover stays a shown widget (the cover hides it from
+  // the eye); screen readers are told to pass it by.
+  if (changes & view::kExposed) widget->setProperty(kExposedProperty, accessible.exposed);
+  qt::ShowAccessible(*widget, accessible, changes);
+}
+
+void GameWindow::ShowFocus(std::optional<std::size_t> index) {
+  QWidget* widget = index ? widgets_[*index] : nullptr;
+  if (widget == nullptr) {
+    ring_->Follow(nullptr, {});
+    setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  ring_->Follow(widget, view::FocusRingOf(WindowControls()[*index].kind));
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool GameWindow::TakeKey(const QKeyEvent& event) {
+  const std::optional<view::Key> key = KeyOf(event);
+  if (!key) return false;
+  // Past the last control the focus goes round: the window has nothing else.
+  if (!session_.Key(*key) && (*key == view::Key::Tab || *key == view::Key::BackTab)) {
+    session_.WrapFocus(*key == view::Key::BackTab);
+  }
+  return true;
 }
 
 void GameWindow::PlaceCentred() {

@@ -4,6 +4,7 @@
 // clicked, a tick, a closed error box) goes to the session; the window holds
 // no rule about what input does.
 #include <QFont>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/qt/window/keyboard.h"
 #include "game/form/form1.h"
 #include "view/session.h"
 
@@ -25,7 +27,9 @@ class GameWindow : public QWidget, private view::Screen {
   // window into its images. Only the panel that covers the window at start
   // (the title) gets its widgets now; the controls beneath it get theirs
   // right after the first frame, or as soon as anything asks for them.
-  explicit GameWindow(Platform& platform, QWidget* parent = nullptr);
+  // Every text shows in `language` (one of view::Languages()).
+  explicit GameWindow(Platform& platform, QWidget* parent = nullptr,
+                      std::string_view language = view::kSourceLanguage);
   ~GameWindow() override;
 
   TForm1& Form() { return session_.Form(); }
@@ -42,6 +46,10 @@ class GameWindow : public QWidget, private view::Screen {
   // An error for the player that a rule shows itself: it takes the same one
   // error box, opened once the running handler has returned.
   void ReportError(const std::string& message);
+  // A text in the window's language, for the boxes' own words.
+  QString Translate(std::string_view text) const;
+  // `text` as control `index` shows it: the fit check measures with this.
+  view::TextSize Measure(std::size_t index, const std::string& text) { return MeasureText(index, text); }
   // The error box on screen, or null.
   QMessageBox* ErrorBox() const { return error_box_; }
 
@@ -55,6 +63,12 @@ class GameWindow : public QWidget, private view::Screen {
   void SetHeartbeat(int interval) override;
   void OpenErrorBox(const std::string& caption, const std::string& message) override;
   view::TextSize MeasureText(std::size_t index, const std::string& text) override;
+  void ShowFocus(std::optional<std::size_t> index) override;
+  void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
+  // A key for the session; true when the window took it.
+  bool TakeKey(const QKeyEvent& event);
+  // The panel over the whole window at start (null once there is none).
+  QWidget* CoverWidget() const;
 
   // Control `index`'s font: captions are measured on every change, and
   // resolving a font is not cheap.
@@ -70,8 +84,8 @@ class GameWindow : public QWidget, private view::Screen {
   QTimer timer_;
   std::string cover_;  // the panel over the whole window at start
   bool complete_ = false;
-  bool showing_ = false;  // the session is drawing: widget signals are not input
   QPointer<QMessageBox> error_box_;
+  FocusRing* ring_ = nullptr;
 };
 
 }  // namespace magicshop::qt

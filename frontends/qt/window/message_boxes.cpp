@@ -16,11 +16,12 @@ QPushButton* AddButton(QMessageBox& box, const QString& text, QMessageBox::Butto
 }
 }  // namespace
 
-bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text) {
+bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const QString& yes_text,
+                 const QString& no_text) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
   box.setPalette(ClassicPalette());  // a box is a window of its own: nothing passes on to it
-  QPushButton* yes = AddButton(box, kYesText, QMessageBox::YesRole);
-  QPushButton* no = AddButton(box, kNoText, QMessageBox::NoRole);
+  QPushButton* yes = AddButton(box, yes_text, QMessageBox::YesRole);
+  QPushButton* no = AddButton(box, no_text, QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   box.exec();
@@ -28,10 +29,10 @@ bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text) {
 }
 
 QMessageBox* OpenErrorBox(QWidget* parent, const QString& caption, const QString& text,
-                          std::function<void()> closed) {
+                          std::function<void()> closed, const QString& close_text) {
   auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::NoButton, parent);
   box->setPalette(ClassicPalette());
-  QPushButton* ok = AddButton(*box, kCloseText, QMessageBox::AcceptRole);
+  QPushButton* ok = AddButton(*box, close_text, QMessageBox::AcceptRole);
   box->setDefaultButton(ok);
   box->setEscapeButton(ok);
   box->setAttribute(Qt::WA_DeleteOnClose);

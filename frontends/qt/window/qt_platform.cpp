@@ -19,6 +19,11 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 // A modal box runs its own event loop, so the heartbeat's timer keeps firing
 // while the player thinks.
 bool QtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
+  // The session has put the question in the window's language; the answers follow it.
+  if (auto* game = dynamic_cast<GameWindow*>(window_.data())) {
+    return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text), game->Translate(view::kYesWord),
+                       game->Translate(view::kNoWord));
+  }
   return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text));
 }
 

@@ -12,11 +12,12 @@ const Controls = {
   els: [],
   kinds: [],
   pending: {},  // children made before their parent, by parent index
-  pictures: [],
+  pictures: [],  // each image's picture at its own size, on a canvas of its own
   lists: [],
   fonts: [],  // each control's CSS font, by index
   measureFont: null,  // the font last given to the measuring canvas
   measured: new Map(),  // font and text to their size; cleared when fonts load
+  doubleTap: 500,  // ms between the taps of a double tap
 
   schemeColor(name, rgb) { document.documentElement.style.setProperty('--' + name, css(rgb)); },
 
@@ -53,14 +54,35 @@ const Controls = {
         el = document.createElement('div');
         el.className = 'list';
         el.style.setProperty('--line', lineHeight + 'px');
-        const row = (e) => {
-          const top = el.getBoundingClientRect().top + el.clientTop;
-          return Math.floor((e.clientY - top + el.scrollTop) / lineHeight);
+        // The game is scaled as a whole: a point on the screen is divided
+        // by the scale to find it among the lines, and only the lines count,
+        // not the scroll bar beside them.
+        const at = (e) => {
+          const r = el.getBoundingClientRect();
+          return { x: (e.clientX - r.left) / Fit.scale - el.clientLeft, y: (e.clientY - r.top) / Fit.scale - el.clientTop };
         };
-        // Only the lines count, not the scroll bar beside them.
-        const onLines = (e) => e.button === 0 && e.offsetX < el.clientWidth;
-        el.addEventListener('mousedown', (e) => { if (onLines(e)) Heartbeat.call('_web_line_click', index, row(e)); });
-        el.addEventListener('dblclick', (e) => { if (onLines(e)) Heartbeat.call('_web_line_double_click', index, row(e)); });
+        const row = (e) => Math.floor((at(e).y + el.scrollTop) / lineHeight);
+        const onLines = (e) => e.button === 0 && at(e).x < el.clientWidth;
+        // A finger's double tap on one line is the double click; a mouse's
+        // comes as dblclick.
+        let tap = null;
+        let pointer = 'mouse';
+        el.addEventListener('pointerdown', (e) => {
+          pointer = e.pointerType;
+          if (!onLines(e)) return;
+          const line = row(e);
+          Heartbeat.call('_web_line_click', index, line);
+          if (pointer === 'mouse') return;
+          if (tap && tap.line === line && e.timeStamp - tap.time < Controls.doubleTap) {
+            tap = null;
+            Heartbeat.call('_web_line_double_click', index, line);
+          } else {
+            tap = { line, time: e.timeStamp };
+          }
+        });
+        el.addEventListener('dblclick', (e) => {
+          if (pointer === 'mouse' && onLines(e)) Heartbeat.call('_web_line_double_click', index, row(e));
+        });
         Controls.lists[index] = { selected: -1 };
         break;
       }
@@ -105,11 +127,26 @@ const Controls = {
     el.style.top = top + 'px';
     el.style.width = Math.max(width, 0) + 'px';
     el.style.height = Math.max(height, 0) + 'px';
-    if (Controls.kinds[index] === Kind.Image && (el.width !== width || el.height !== height)) {
-      el.width = Math.max(width, 0);
-      el.height = Math.max(height, 0);
-      Controls.drawPicture(index);
-    }
+    if (index === Access.focused) Access.placeRing();
+    if (Controls.kinds[index] === Kind.Image) Controls.sizeCanvas(index);
+  },
+
+  // An image's canvas has a pixel for each of the screen's under it, so the
+  // picture is scaled once, smoothly, instead of its pixels being stretched.
+  sizeCanvas(index) {
+    const el = Controls.els[index];
+    const width = parseFloat(el.style.width) || 0, height = parseFloat(el.style.height) || 0;
+    const ratio = Fit.ratio();
+    const w = Math.round(width * ratio), h = Math.round(height * ratio);
+    if (el.width === w && el.height === h) return;
+    el.width = w;
+    el.height = h;
+    Controls.drawPicture(index);
+  },
+
+  // The scale changed: every picture again at the screen's pixels.
+  rescale() {
+    Controls.kinds.forEach((kind, index) => { if (kind === Kind.Image) Controls.sizeCanvas(index); });
   },
 
   enabled(index, on) { if (Controls.els[index]) Controls.els[index].classList.toggle('disabled', !on); },
@@ -137,6 +174,7 @@ const Controls = {
     }
     el.appendChild(frag);
     Controls.lists[index].selected = -1;
+    Access.lines(index);
   },
 
   selection(index, row) {
@@ -153,6 +191,7 @@ const Controls = {
       if (top < el.scrollTop) el.scrollTop = top;
       else if (bottom > el.scrollTop + el.clientHeight) el.scrollTop = bottom - el.clientHeight;
     }
+    Access.lines(index);
   },
 
   progress(index, min, max, position) {
@@ -169,17 +208,25 @@ const Controls = {
     for (let i = 0, o = 0; i < rgb.length; i += 3, o += 4) {
       out[o] = rgb[i]; out[o + 1] = rgb[i + 1]; out[o + 2] = rgb[i + 2]; out[o + 3] = 255;
     }
-    Controls.pictures[index] = data;
+    const own = Object.assign(document.createElement('canvas'), { width, height });
+    own.getContext('2d').putImageData(data, 0, 0);
+    Controls.pictures[index] = own;
     Controls.drawPicture(index);
   },
 
-  // At its own size from the top-left corner, clipped to the image's box.
+  // At its own size in game pixels from the top-left corner, clipped to the
+  // image's box.
   drawPicture(index) {
     const el = Controls.els[index];
     if (!el || el.width === 0 || el.height === 0) return;
     const ctx = el.getContext('2d');
     ctx.clearRect(0, 0, el.width, el.height);
-    if (Controls.pictures[index]) ctx.putImageData(Controls.pictures[index], 0, 0);
+    const picture = Controls.pictures[index];
+    if (!picture) return;
+    const k = el.width / (parseFloat(el.style.width) || el.width);
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+    ctx.drawImage(picture, 0, 0, picture.width * k, picture.height * k);
   },
 
   // A caption's size in its control's font. Setting a canvas's font parses

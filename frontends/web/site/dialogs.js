@@ -48,7 +48,7 @@ const Dialogs = {
   questionOpen(text, caption) {
     Dialogs.answer = null;
     Dialogs.due = false;
-    Dialogs.question = Dialogs.modal(caption, text, [['はい', () => Dialogs.give(1)], ['いいえ', () => Dialogs.give(0)]]);
+    Dialogs.question = Dialogs.modal(caption, text, [[Texts.get('yes'), () => Dialogs.give(1)], [Texts.get('no'), () => Dialogs.give(0)]]);
     Dialogs.question.id = 'question';
     Dialogs.question.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') { e.preventDefault(); Dialogs.give(1); }
@@ -79,7 +79,7 @@ const Dialogs = {
   },
 
   errorBox(title, message) {
-    const box = Dialogs.modal(title, message, [['OK', () => {
+    const box = Dialogs.modal(title, message, [[Texts.get('ok'), () => {
       box.remove();
       if (Heartbeat.asleep()) Dialogs.boxClosedLater = true;
       else Module._web_error_box_closed();

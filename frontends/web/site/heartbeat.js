@@ -8,6 +8,7 @@ const Heartbeat = {
   ready: false,  // the program has started
   shut: false,   // the window was closed
   suspended: false,  // the program waits in a question
+  tickWaits: false,  // a tick waits for the pictures
 
   set(interval) {
     if (Heartbeat.timerId !== null) clearInterval(Heartbeat.timerId);
@@ -23,13 +24,21 @@ const Heartbeat = {
     if (Heartbeat.shut) return;
     if (Heartbeat.suspended) { Dialogs.tickDue(); return; }  // the question's wait runs the tick itself
     if (Heartbeat.asleep()) return;  // a save in progress: the next tick comes soon
+    if (!Pack.ready) {  // one tick waits with the input for the pictures; more would only pile up
+      if (!Heartbeat.tickWaits) {
+        Heartbeat.tickWaits = true;
+        Pack.whenIn(() => { Heartbeat.tickWaits = false; Heartbeat.call('_web_tick'); });
+      }
+      return;
+    }
     Heartbeat.call('_web_tick');
   },
 
   // Calls the game unless it cannot take a call now (then the page is covered
-  // by a question anyway).
+  // by a question anyway); until the pictures are in, the call waits for them.
   call(name, ...args) {
     if (!Heartbeat.ready || Heartbeat.asleep() || Heartbeat.shut) return undefined;
+    if (!Pack.ready) { Pack.whenIn(() => Heartbeat.call(name, ...args)); return undefined; }
     Dialogs.tellClosedBox();
     return Module[name](...args);
   },
@@ -38,5 +47,6 @@ const Heartbeat = {
     Heartbeat.shut = true;
     Heartbeat.set(0);
     Controls.clear();
+    Page.ended();
   },
 };

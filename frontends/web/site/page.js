@@ -1,10 +1,93 @@
-// Starts the game's program on the page: the save slot's folder is read back
-// first, and the first frame of the title is the page's start-up time.
+// Starts the game's program on the page. While the program downloads the page
+// shows its progress; it runs once this tab holds the game (onegame.js), any
+// newer build has taken over (offline.js) and the save slot's folder has been
+// read back. The first frame of the title is the page's start-up time.
 'use strict';
 
+const Page = {
+  parts: {},  // bytes loaded and expected, by download
+  poll: null,
+
+  // The program's WebAssembly, compiled as it streams in, its bytes counted.
+  fetchCounted(url, name) {
+    return fetch(url, { credentials: 'same-origin' }).then((response) => {
+      const part = Page.parts[name] = { loaded: 0, total: Number(response.headers.get('Content-Length')) || 0 };
+      const reader = response.body.getReader();
+      const counted = new ReadableStream({
+        pull(controller) {
+          return reader.read().then(({ done, value }) => {
+            if (done) { controller.close(); return; }
+            part.loaded += value.length;
+            Page.progress();
+            controller.enqueue(value);
+          });
+        },
+      });
+      return new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+    });
+  },
+
+  progress() {
+    const parts = Object.assign({}, Page.parts, (typeof Module !== 'undefined' && Module.dataFileDownloads) || {});
+    let loaded = 0, total = 0;
+    for (const name in parts) { loaded += parts[name].loaded; total += Math.max(parts[name].total, parts[name].loaded); }
+    const bar = document.getElementById('progress');
+    if (bar && total > 0) bar.value = Math.round(100 * loaded / total);
+  },
+
+  loaded() {
+    clearInterval(Page.poll);
+    document.getElementById('loading').hidden = true;
+  },
+
+  // A word over the game's place (an id of texts.js), or none; `again` offers
+  // to start again.
+  notice(id, again) {
+    const box = document.getElementById('notice');
+    box.hidden = !id;
+    const text = document.getElementById('notice-text');
+    if (id) text.dataset.text = id; else delete text.dataset.text;
+    text.textContent = id ? Texts.get(id) : '';
+    document.getElementById('again').hidden = !again;
+    if (id) document.getElementById('loading').hidden = true;
+  },
+
+  // "終了": the window is gone; the player may start again from the title.
+  ended() {
+    OneGame.free();
+    Page.notice('ended', true);
+  },
+};
+
+Texts.setUp();
+
 var Module = {
-  preRun: [() => Slot.mount()],
-  postRun: [() => requestAnimationFrame(() => performance.mark('magicshop-title'))],
+  // The program starts in the page's language.
+  arguments: ['--lang', Texts.current],
+  instantiateWasm(imports, receive) {
+    const wasm = Page.fetchCounted('magicshop.wasm', 'wasm');
+    WebAssembly.instantiateStreaming(wasm, imports)
+      .then((result) => receive(result.instance, result.module))
+      .catch((e) => console.error('magicshop: ' + e));
+    return {};
+  },
+  // As soon as the program's script has run, while its WebAssembly still
+  // compiles: the save slot is read back once this tab may play.
+  preInit: [() => {
+    addRunDependency('start');
+    Page.mayStart.then((restarting) => {
+      if (restarting) return;
+      Slot.mount();
+      removeRunDependency('start');
+    });
+  }],
+  postRun: [() => {
+    requestAnimationFrame(() => performance.mark('magicshop-title'));
+    Page.loaded();
+    if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
+    Pack.load();
+    Offline.keep();
+  }],
   onRuntimeInitialized() {
     Heartbeat.ready = true;
     document.fonts.ready.then(() => {
@@ -14,3 +97,10 @@ var Module = {
     document.body.dataset.started = '1';
   },
 };
+
+Fit.apply();
+// Asked while the program downloads: whether this tab may play, and whether
+// it starts again on a newer build instead.
+Page.mayStart = OneGame.acquire().then(() => Offline.takeOver());
+Page.poll = setInterval(Page.progress, 100);
+document.getElementById('again').addEventListener('click', () => location.reload());

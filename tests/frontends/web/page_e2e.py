@@ -2,11 +2,13 @@
 """The web page in headless Chromium, end to end: the title, a game loaded from
 a save the desktop wrote, a customer who really comes by the rules, a sale,
 advertising, a save, a reload and a load that brings money and shelf back, the
-save exported and read by the desktop's loader, and a damaged file refused.
+save exported and read by the desktop's loader, and a damaged file refused; then
+the page in an English browser, and its switch back to Japanese.
 
 Usage: page_e2e.py SITE_DIR SAVE_SLOT_TOOL [SCREENSHOT.png]"""
 import os
 import pathlib
+import re
 import shutil
 import socket
 import subprocess
@@ -17,8 +19,10 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
 
 CAPTION = 'ルピナート(フリー版)'
+ENGLISH_CAPTION = 'Lupinart (free edition)'
 DAMAGED = 'セーブデータが壊れているため、読み込めませんでした。'
 # Herb farm goods, so a customer always finds something; a reputation of 12
 # lets one in on about one tick in six, and leaves room to advertise.
@@ -100,6 +104,113 @@ class Game:
             'return typeof Controls !== "undefined" && typeof Heartbeat !== "undefined" && Heartbeat.ready && Controls.els.length > 0'))
 
 
+# Any character of Japanese writing: kana, kanji, full-width forms.
+JAPANESE = re.compile('[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]')
+# The switch names each language in its own words, Japanese in Japanese.
+SHOWN_TEXT = """
+const switcher = document.getElementById('language');
+const names = [...switcher.options].map((o) => o.textContent);
+let text = document.body.innerText;
+for (const name of names) text = text.split(name).join('');
+return text;"""
+
+
+# Buttons, radio buttons and list lines whose text runs past their box, as the
+# page measures it in its own font.
+OVERFLOWING = """
+const over = [];
+for (const el of Controls.els) {
+  if (!el || el.style.display === 'none' || !el.offsetWidth) continue;
+  const box = el.getBoundingClientRect();
+  const caption = el.querySelector(':scope > .caption');
+  if ((el.classList.contains('button') || el.classList.contains('radio')) && caption && caption.textContent &&
+      caption.getBoundingClientRect().right > box.right + 0.5) over.push(el.dataset.control + ': ' + caption.textContent);
+  for (const line of el.classList.contains('list') ? el.children : []) {
+    if (line.scrollWidth > line.clientWidth + 1) over.push(el.dataset.control + ': ' + line.textContent);
+  }
+}
+return over;"""
+
+
+def chromium(profile, downloads, language):
+    """Headless Chromium whose user speaks `language`."""
+    options = webdriver.ChromeOptions()
+    for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                 f'--user-data-dir={profile}', '--window-size=800,720', f'--lang={language}']:
+        options.add_argument(flag)
+    options.add_experimental_option('prefs', {'download.default_directory': str(downloads),
+                                              'download.prompt_for_download': False,
+                                              'intl.accept_languages': f'{language},{language.split("-")[0]}'})
+    driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
+                              options=options)
+    driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': str(downloads)})
+    return driver
+
+
+def play_in_english(game, url, save):
+    """An English browser: nothing Japanese is shown over a short play (the
+    title, a new game, a question, a load, a customer's request), and no
+    caption or line runs past its control; the switch under the game turns it
+    to Japanese, and the choice is kept."""
+    d = game.d
+
+    def english_only(where):
+        text = d.execute_script(SHOWN_TEXT)
+        found = JAPANESE.findall(text)
+        if found:
+            fail(f'Japanese on the English page ({where}): {"".join(found)!r} in {text!r}')
+        if not text.strip():
+            fail(f'nothing shown ({where})')
+        over = d.execute_script(OVERFLOWING)
+        if over:
+            fail(f'English runs past its control ({where}): {over}')
+
+    game.load_page(url)
+    if d.execute_script('return document.documentElement.lang') != 'en' or d.title != ENGLISH_CAPTION:
+        fail(f'English browser got lang {d.execute_script("return document.documentElement.lang")!r}, title {d.title!r}')
+    english_only('title')
+    game.click('Button12')
+    wait_for('the shop', lambda: not game.shown('Panel6'))
+    english_only('new game')
+    game.click('Button10')
+    wait_for('the save question', lambda: d.find_elements(By.CSS_SELECTOR, '#question'))
+    english_only('save question')
+    game.answer('No')
+
+    # A game with goods and a name, loaded from the title: customers come.
+    d.find_element(By.ID, 'import-file').send_keys(str(save))
+    wait_for('the import', lambda: d.find_element(By.ID, 'export').is_enabled())
+    game.load_page(url)
+    game.click('Button13')
+    wait_for('the load question', lambda: d.find_elements(By.CSS_SELECTOR, '#question'))
+    english_only('load question')
+    game.answer('Yes')
+    wait_for('the shop', lambda: not game.shown('Panel6'))
+    end = time.monotonic() + 90
+    while not game.text('Label3'):
+        english_only('shop')
+        if time.monotonic() > end:
+            fail('no customer within 90 s')
+        time.sleep(1)
+    english_only('a customer')
+    request = game.text('Label3')
+
+    # Japanese, at once and on the next start.
+    switcher = d.find_element(By.ID, 'language')
+    Select(switcher).select_by_value('ja')
+    wait_for('the window in Japanese', lambda: JAPANESE.search(game.text('Button2') or ''))
+    if game.text('Label3') and game.text('Label3') == request:
+        fail(f'the request stayed English: {request!r}')
+    if d.execute_script('return document.documentElement.lang') != 'ja' or \
+            d.find_element(By.ID, 'export').text != 'セーブデータを書き出す':
+        fail('the page\'s own words stayed English')
+    game.load_page(url)
+    if d.title != CAPTION or d.execute_script('return document.documentElement.lang') != 'ja' or \
+            not JAPANESE.search(game.text('Button12') or ''):
+        fail(f'Japanese was not kept: title {d.title!r}, new game {game.text("Button12")!r}')
+
+
 def main():
     site, tool = sys.argv[1], sys.argv[2]
     shot = sys.argv[3] if len(sys.argv) > 3 else None
@@ -125,16 +236,7 @@ def main():
         wait_for('the server', lambda: subprocess.run(['/usr/bin/python3', '-c',
             f'import urllib.request; urllib.request.urlopen("{url}")'], capture_output=True).returncode == 0)
 
-        options = webdriver.ChromeOptions()
-        for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     f'--user-data-dir={scratch / "profile"}', '--window-size=800,720']:
-            options.add_argument(flag)
-        options.add_experimental_option('prefs', {'download.default_directory': str(downloads),
-                                                  'download.prompt_for_download': False})
-        driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
-                                  options=options)
-        driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': str(downloads)})
+        driver = chromium(scratch / 'profile', downloads, 'ja')
         game = Game(driver)
         game.load_page(url)
         if driver.title != CAPTION:
@@ -254,6 +356,11 @@ def main():
         if errors:
             fail(f'page errors: {errors}')
         print('page: title, load, bell, advert, sale, save, reload, export and refusal passed')
+        driver.quit()
+
+        driver = chromium(scratch / 'english', downloads, 'en-US')
+        play_in_english(Game(driver), url, prepared / 'data.dat')
+        print('page in English: title, new game, question, load, customer, nothing past its control; switched to Japanese and kept')
     finally:
         if driver:
             driver.quit()

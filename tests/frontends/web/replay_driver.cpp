@@ -1,17 +1,51 @@
 // One scripted game on a fixed clock with a fake platform, printed word by
 // word: every word of the record and every control's caption, lines and
-// numbers. Built natively and as WebAssembly; the two outputs must be equal,
-// so the rules behave the same in the browser as on the desktop.
+// numbers, then every shown text again in each language of the catalogues, as
+// the view translates it. Built natively and as WebAssembly; the two outputs
+// must be equal, so the rules and their translation behave the same in the
+// browser as on the desktop.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "tests/support/fake_platform.h"
 #include "game/form/form1.h"
+#include "view/languages.h"
 
 namespace {
 
 using magicshop::TForm1;
+
+// The shown texts in `language`, one control a line; the others' numbers are
+// in the Japanese print already.
+void PrintShown(const TForm1& form, const std::string& language) {
+  const magicshop::view::Translator translate = magicshop::view::TranslatorFor(language);
+  std::printf("-- %s [%s]\n", language.c_str(), translate(form.Caption).c_str());
+  for (const magicshop::TControl* control : form.Controls()) {
+    switch (control->Kind) {
+      case magicshop::ControlKind::Label:
+        std::printf("%s [%s]\n", control->Name.c_str(),
+                    translate(static_cast<const magicshop::TLabel*>(control)->Caption).c_str());
+        break;
+      case magicshop::ControlKind::Button:
+        std::printf("%s [%s]\n", control->Name.c_str(),
+                    translate(static_cast<const magicshop::TButton*>(control)->Caption).c_str());
+        break;
+      case magicshop::ControlKind::RadioButton:
+        std::printf("%s [%s]\n", control->Name.c_str(),
+                    translate(static_cast<const magicshop::TRadioButton*>(control)->Caption).c_str());
+        break;
+      case magicshop::ControlKind::ListBox:
+        std::printf("%s", control->Name.c_str());
+        for (const std::string& line : static_cast<const magicshop::TListBox*>(control)->Items) {
+          std::printf(" |%s", translate(line).c_str());
+        }
+        std::printf("\n");
+        break;
+      default: break;
+    }
+  }
+}
 
 void Print(const TForm1& form, long tick) {
   std::printf("== tick %ld\n", tick);
@@ -50,6 +84,9 @@ void Print(const TForm1& form, long tick) {
       default: break;
     }
     std::printf("\n");
+  }
+  for (const std::string& language : magicshop::view::Languages()) {
+    if (language != magicshop::view::kSourceLanguage) PrintShown(form, language);
   }
 }
 
@@ -99,5 +136,14 @@ int main() {
     if (tick % 1000 == 0) Print(form, tick);
   }
   std::printf("questions %zu errors %zu\n", platform.questions.size(), platform.errors.size());
+  // The boxes' texts as each language shows them.
+  for (const std::string& language : magicshop::view::Languages()) {
+    const magicshop::view::Translator translate = magicshop::view::TranslatorFor(language);
+    for (const auto& question : platform.questions) {
+      std::printf("%s question [%s] [%s]\n", language.c_str(), translate(question.caption).c_str(),
+                  translate(question.text).c_str());
+    }
+    for (const std::string& error : platform.errors) std::printf("%s error [%s]\n", language.c_str(), translate(error).c_str());
+  }
   return 0;
 }

@@ -16,7 +16,10 @@ constexpr std::int32_t kReserve = 300;
 
 }  // namespace
 
-Shopkeeper::Shopkeeper(std::int64_t start_second) : start_second_(start_second) {
+Shopkeeper::Shopkeeper(std::int64_t start_second, const WindowMaker& make_window)
+    : own_form_(make_window ? nullptr : std::make_unique<TForm1>(platform)),
+      form(make_window ? make_window(platform) : *own_form_),
+      start_second_(start_second) {
   platform.now = start_second;
   for (std::size_t slot = 0; slot < form.ListBox3.Items.size(); ++slot) slots_[form.State.ItemName[slot]] = slot;
 }
@@ -27,6 +30,7 @@ Shopkeeper::Outcome Shopkeeper::PlayToTheEnd(long max_ticks) {
     Tick();
     if (Cover() != Outcome::None) return Cover();
     Act();
+    if (after_step) after_step();
   }
   return Outcome::None;
 }
@@ -45,6 +49,7 @@ void Shopkeeper::Tick() {
   // The fake platform logs every picture; a long game needs no such record.
   platform.pictures_loaded.clear();
   platform.sounds_played.clear();
+  if (after_step) after_step();
 }
 
 bool Shopkeeper::Click(TButton& button, void (TForm1::*handler)()) {

@@ -3,7 +3,9 @@
 // a fake clock and, between ticks, buys herbs, answers customers, equips the
 // bodyguard, sends it out and explores, as a player clicking would.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,11 @@ class Shopkeeper {
  public:
   enum class Outcome { None, Ending, GameOver };
 
-  explicit Shopkeeper(std::int64_t start_second);
+  // Makes the window the player plays on, over the player's platform (a view
+  // session's, say); by default the player makes its own.
+  using WindowMaker = std::function<TForm1&(Platform&)>;
+
+  explicit Shopkeeper(std::int64_t start_second, const WindowMaker& make_window = {});
 
   // Starts a new game from the title and plays until a cover panel shows or
   // `max_ticks` have passed (None).
@@ -32,7 +38,14 @@ class Shopkeeper {
   long ruinsAttempts() const { return expeditions_[3]; }
 
   FakePlatform platform;
-  TForm1 form{platform};
+
+ private:
+  std::unique_ptr<TForm1> own_form_;
+
+ public:
+  TForm1& form;
+  // Runs after every tick and every turn of play (a view showing the window).
+  std::function<void()> after_step;
 
  private:
   void Act();

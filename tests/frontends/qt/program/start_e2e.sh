@@ -198,6 +198,15 @@ await_exit "$second"
 [ "$ended" = 1 ] || fail "the second game ended with $ended"
 kill -0 "$first" 2>/dev/null || fail "the first game ended"
 lock_held "$game" "$first" || fail "the first game lost its lock"
+# The same refusal in the player's language.
+launch second_en env QT_QPA_PLATFORM=xcb HOME="$work/home-d" "$binary" --dir "$game" --lang en
+second_en=$launched
+await_window "Lupinart" "Lupinart"
+grep -q "The game is already running in this folder" "$work/second_en.err" ||
+  fail "no English word of the running game on stderr: $(cat "$work/second_en.err")"
+answer_box "$window"
+await_exit "$second_en"
+[ "$ended" = 1 ] || fail "the second English game ended with $ended"
 
 # Killed, the first game leaves nothing that keeps the next one out.
 kill -9 "$first"

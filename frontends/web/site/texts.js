@@ -1,0 +1,78 @@
+// The page's own words, apart from the game's: by a short key, in the language
+// the page speaks. The words come from the game's catalogues (PageTexts, which
+// the build writes in page_texts.js), so the page has the program's languages
+// and no others. The language is the player's choice under the game, kept in
+// this browser, or else the first of the browser's languages that the game has,
+// chosen as the desktop chooses from the locale; Japanese when none is.
+'use strict';
+
+const Texts = {
+  stored: 'magicshop-language',
+  current: 'ja',
+
+  languages() { return Object.keys(PageTexts); },
+
+  // The first wanted language ("en-US", "pt-BR", "fr") the game has, trying
+  // each without its country too; Japanese when none is.
+  choose(wanted) {
+    const have = Texts.languages();
+    for (const tag of wanted) {
+      const name = String(tag).split(/[.@]/)[0].replace(/-/g, '_');
+      if (!name) continue;
+      if (have.includes(name)) return name;
+      const bare = name.split('_')[0];
+      if (have.includes(bare)) return bare;
+    }
+    return 'ja';
+  },
+
+  chosen() {
+    let kept = null;
+    try { kept = localStorage.getItem(Texts.stored); } catch (e) { /* storage refused: the browser's choice */ }
+    if (kept && Texts.languages().includes(kept)) return kept;
+    return Texts.choose(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || '']);
+  },
+
+  get(id) { return PageTexts[Texts.current][id] || PageTexts.ja[id] || ''; },
+
+  // Speaks `language` from now on: every element that names its text by
+  // data-text gets it, the switch shows it, and the document says it.
+  use(language) {
+    Texts.current = Texts.languages().includes(language) ? language : 'ja';
+    document.documentElement.lang = Texts.current.replace(/_/g, '-');
+    document.title = Texts.get('title');
+    for (const el of document.querySelectorAll('[data-text]')) el.textContent = Texts.get(el.dataset.text);
+    const help = document.getElementById('help');
+    // docs/help holds the how-to-play page in each language the game speaks.
+    if (help) help.href = 'help/help.' + Texts.current + '.html';
+    const select = document.getElementById('language');
+    select.setAttribute('aria-label', Texts.get('language'));
+    select.value = Texts.current;
+  },
+
+  // The switch under the game: each language by its own name. A choice is kept
+  // in this browser, and the game follows it at once; while a question waits,
+  // nothing may call the program, so the page starts again in the new one.
+  // The program's languages are these, in this order (both come from the
+  // program's list); it is told by index.
+  tellProgram() { Heartbeat.call('_web_set_language', Texts.languages().indexOf(Texts.current)); },
+
+  setUp() {
+    const select = document.getElementById('language');
+    for (const language of Texts.languages()) {
+      const option = document.createElement('option');
+      option.value = language;
+      option.lang = language.replace(/_/g, '-');
+      option.textContent = PageTexts[language].self;
+      select.appendChild(option);
+    }
+    select.addEventListener('change', () => {
+      try { localStorage.setItem(Texts.stored, select.value); } catch (e) { /* kept for this visit only */ }
+      Texts.use(select.value);
+      if (!Heartbeat.ready || Heartbeat.shut) return;  // the program starts in it (Texts.tellProgram)
+      if (Heartbeat.asleep()) location.reload();  // a question waits: no call may go in
+      else Texts.tellProgram();
+    });
+    Texts.use(Texts.chosen());
+  },
+};

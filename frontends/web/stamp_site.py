@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes the page and its service worker into a built site. The page's own
+scripts go into the page itself, so it starts with one request instead of a
+dozen; then the site gets its version, a hash of every file in it, written
+into the service worker (with the list of files it keeps) and the page. Each
+build is kept by browsers under its own version, so an update never mixes two.
+
+Usage: stamp_site.py SOURCE_DIR SITE_DIR
+SOURCE_DIR holds index.html, sw.js and the page's scripts; SITE_DIR holds the
+rest of the built site (with the scripts the build writes, page_texts.js) and
+receives the two."""
+import hashlib
+import json
+import pathlib
+import re
+import sys
+
+STAMPED = ('index.html', 'sw.js')
+
+
+def main():
+    source, site = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    templates = {name: (source / name).read_text(encoding='utf-8') for name in STAMPED}
+
+    def inline(match):
+        script = source / match.group(1)
+        if not script.is_file():
+            script = site / match.group(1)  # written by the build (page_texts.js)
+        if not script.is_file() or match.group(1) == 'magicshop.js':
+            return match.group(0)  # the program's own, loaded beside the page
+        return '<script>\n' + script.read_text(encoding='utf-8') + '</script>'
+    templates['index.html'] = re.sub(r'<script src="([^"/]+\.js)"></script>', inline, templates['index.html'])
+    files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name not in STAMPED)
+    digest = hashlib.sha256()
+    for name in STAMPED:
+        digest.update(name.encode() + b'\0' + templates[name].encode() + b'\0')
+    for name in files:
+        digest.update(name.encode() + b'\0' + (site / name).read_bytes() + b'\0')
+    version = digest.hexdigest()[:16]
+    kept = ['./', 'index.html', *[f for f in files if f != 'sw.js']]
+    (site / 'index.html').write_text(templates['index.html'].replace('@VERSION@', version), encoding='utf-8')
+    (site / 'sw.js').write_text(templates['sw.js'].replace('@VERSION@', version)
+                                .replace('@FILES@', ', '.join(json.dumps(f) for f in kept)), encoding='utf-8')
+    print(version)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,59 @@
+// What the window tells a player: each control's hint on its widget, also on
+// widgets made after the first frame; and F1's help window, with the game's
+// pictures from the play folder.
+#include <QKeyEvent>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <filesystem>
+
+#include "frontends/qt/window/help_window.h"
+#include "tests/frontends/qt/window/game_window_fixture.h"
+#include "view/tooltips.h"
+
+namespace magicshop {
+namespace {
+
+using HelpAndHints = GameWindowTest;
+
+TEST_F(HelpAndHints, EveryHintIsOnItsWidget) {
+  for (const view::Hint& hint : view::Hints()) {
+    const std::string name(hint.control);
+    SCOPED_TRACE(name);
+    QWidget* widget = window.WidgetOf(name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->toolTip().toStdString(), view::HintOf(name));
+  }
+  EXPECT_TRUE(window.WidgetOf("Button5")->toolTip().contains("5G"));
+  EXPECT_TRUE(window.WidgetOf("Label1")->toolTip().isEmpty()) << "a heading with nothing to explain";
+}
+
+// The play folder, with the game's pictures, as the program enters it.
+class InPlayFolder {
+ public:
+  InPlayFolder() : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(MAGICSHOP_ASSET_DIR);
+  }
+  ~InPlayFolder() { std::filesystem::current_path(before_); }
+
+ private:
+  std::filesystem::path before_;
+};
+
+TEST_F(HelpAndHints, F1OpensTheHelpPageWithTheGamesPictures) {
+  const InPlayFolder folder;
+  QTest::keyClick(&window, Qt::Key_F1);
+  QTextBrowser* help = window.findChild<QTextBrowser*>("help");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("お客さんと値切り")));
+  // The page names it ../img/mise.jpg, beside the page built in under qrc:/help/.
+  const QVariant shop = help->loadResource(QTextDocument::ImageResource, QUrl("qrc:/img/mise.jpg"));
+  EXPECT_EQ(shop.value<QImage>().size(), QSize(200, 200)) << "the shop's picture from img/";
+
+  // A second F1 brings the same window back.
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(window.findChildren<QTextBrowser*>("help").size(), 1);
+}
+
+}  // namespace
+}  // namespace magicshop

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""The web page on a phone in headless Chromium (915 x 412 and 412 x 915 at
+2.625 device pixels a CSS pixel, touch), end to end: the game fits the screen
+with every control on it, real touch events load a game, equip by a double
+tap, buy and sell; the portrait hint; quitting and starting again; a second
+tab that waits while the first plays; a reload without a network that starts
+and loads the save; and an updated build taken up at the next start.
+
+Usage: page_phone_e2e.py SITE_DIR SAVE_SLOT_TOOL [SHOTS_DIR]"""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from page_e2e import Game, fail, free_port, wait_for  # noqa: E402
+
+SOURCE = pathlib.Path(__file__).resolve().parents[3] / 'frontends' / 'web'
+RATIO = 2.625
+LANDSCAPE = (915, 412)
+PORTRAIT = (412, 915)
+# A knife on the first line to equip, herbs to sell; a reputation that brings
+# customers soon.
+SHELF_SLOTS = ['5', '0', '1', '2', '0', '1', '2', '0']
+START_MONEY = 1000
+
+
+class Phone(Game):
+    def __init__(self, driver, shots):
+        super().__init__(driver)
+        self.shots = shots
+
+    def shot(self, name):
+        if self.shots:
+            self.d.save_screenshot(str(self.shots / f'{name}.png'))
+
+    def centre(self, element):
+        r = self.d.execute_script('const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height];',
+                                  element)
+        return r[0] + r[2] / 2, r[1] + r[3] / 2
+
+    def touch(self, x, y):
+        self.d.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+        self.d.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+    def tap(self, name):
+        if not self.shown(name):
+            fail(f'{name} cannot be tapped')
+        self.touch(*self.centre(self.element(name)))
+
+    # A line of a list, by its row, in screen coordinates at the game's scale.
+    def line_point(self, name, row):
+        return self.d.execute_script("""
+            const el = Controls.els.find((e) => e && e.dataset.control === arguments[0]);
+            const line = el.children[arguments[1]].getBoundingClientRect();
+            return [line.left + 20, line.top + line.height / 2];""", name, row)
+
+    def tap_answer(self, choice):
+        box = wait_for('a question', lambda: self.d.find_elements(By.CSS_SELECTOR, '#question'))[0]
+        button = [b for b in box.find_elements(By.TAG_NAME, 'button') if b.text == choice]
+        if not button:
+            fail(f'no {choice} in the question')
+        self.touch(*self.centre(button[0]))
+        wait_for('the question to close', lambda: not self.d.find_elements(By.CSS_SELECTOR, '#question'))
+
+    def playing(self):
+        return self.d.execute_script('return typeof Heartbeat !== "undefined" && Heartbeat.ready && Pack.ready '
+                                     '&& Controls.els.length > 0')
+
+    def open(self, url):
+        self.d.get(url)
+        wait_for('the game to start', self.playing)
+
+    def version(self):
+        return self.d.execute_script('return document.querySelector("meta[name=magicshop-version]").content')
+
+
+def metrics(driver, size):
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': size[0], 'height': size[1], 'deviceScaleFactor': RATIO, 'mobile': True})
+    wait_for('the page to fit again', lambda: driver.execute_script(
+        'return document.documentElement.clientWidth === arguments[0]', size[0]))
+    time.sleep(0.3)
+
+
+def check_fits(phone, size):
+    """The game and the page's buttons lie on the screen, the game as large as
+    the room beside the buttons allows; the pictures are drawn at device pixels."""
+    report = phone.d.execute_script("""
+        const out = [];
+        const on = (el) => { const r = el.getBoundingClientRect();
+          return r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5; };
+        for (const el of Controls.els) {
+          if (!el || !el.getClientRects().length) continue;
+          if (!on(el)) out.push(el.dataset.control);
+        }
+        for (const id of ['game', 'export', 'import']) if (!on(document.getElementById(id))) out.push(id);
+        const g = document.getElementById('game').getBoundingClientRect();
+        const images = Controls.els.filter((e) => e && e.tagName === 'CANVAS' && e.getClientRects().length)
+          .map((e) => [e.width, Math.round(parseFloat(e.style.width) * Fit.scale * devicePixelRatio)]);
+        return {off: out, width: g.width, height: g.height, scrollable: document.scrollingElement.scrollHeight > innerHeight,
+                images};""")
+    if report['off']:
+        fail(f'off the {size} screen: {report["off"]}')
+    if abs(report['width'] / report['height'] - 688 / 453) > 0.01:
+        fail(f'the game lost its shape: {report}')
+    if max(report['width'] / size[0], report['height'] / size[1]) < 0.75:
+        fail(f'the game is smaller than the screen allows: {report}')
+    if report['scrollable']:
+        fail('the page scrolls')
+    if not report['images'] or any(abs(w - want) > 1 for w, want in report['images']):
+        fail(f'pictures not at device pixels: {report["images"]}')
+
+
+def main():
+    site, tool = sys.argv[1], sys.argv[2]
+    shots = pathlib.Path(sys.argv[3]) if len(sys.argv) > 3 else None
+    if shots:
+        shots.mkdir(parents=True, exist_ok=True)
+    scratch = pathlib.Path(tempfile.mkdtemp(prefix='magicshop-phone-'))
+    server = driver = None
+    try:
+        prepared = scratch / 'prepared'
+        prepared.mkdir()
+        subprocess.run([tool, 'write', str(prepared), str(START_MONEY), '12', *SHELF_SLOTS], check=True)
+        served = scratch / 'site'
+        shutil.copytree(site, served)
+
+        port = free_port()
+        server = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
+                                   str(served), str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        url = f'http://127.0.0.1:{port}/'
+        wait_for('the server', lambda: subprocess.run(['/usr/bin/python3', '-c',
+            f'import urllib.request; urllib.request.urlopen("{url}")'], capture_output=True).returncode == 0)
+
+        options = webdriver.ChromeOptions()
+        for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     f'--user-data-dir={scratch / "profile"}', '--lang=ja']:
+            options.add_argument(flag)
+        options.add_experimental_option('prefs', {'intl.accept_languages': 'ja'})
+        options.add_experimental_option('mobileEmulation', {
+            'deviceMetrics': {'width': LANDSCAPE[0], 'height': LANDSCAPE[1], 'pixelRatio': RATIO, 'touch': True,
+                              'mobile': True},
+            'userAgent': 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) '
+                         'Chrome/120.0 Mobile Safari/537.36'})
+        driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
+                                  options=options)
+        phone = Phone(driver, shots)
+        phone.open(url)
+        metrics(driver, LANDSCAPE)
+        check_fits(phone, LANDSCAPE)
+        phone.shot('landscape-title')
+
+        # Portrait: the game fits the width, and the page suggests turning.
+        metrics(driver, PORTRAIT)
+        if not driver.find_element(By.ID, 'turn').is_displayed():
+            fail('no hint to turn the phone in portrait')
+        check_fits(phone, PORTRAIT)
+        phone.shot('portrait-hint')
+        metrics(driver, LANDSCAPE)
+        if driver.find_element(By.ID, 'turn').is_displayed():
+            fail('the hint to turn stays in landscape')
+
+        # A save into the slot, then loaded by touch.
+        kept = driver.execute_script('return document.body.dataset.slotKept || ""')
+        driver.find_element(By.ID, 'import-file').send_keys(str(prepared / 'data.dat'))
+        phone.slot_kept_after(kept)
+        phone.tap('Button13')
+        phone.tap_answer('はい')
+        wait_for('the shop', lambda: not phone.shown('Panel6'))
+        wait_for('the money', lambda: phone.money() == START_MONEY)
+        check_fits(phone, LANDSCAPE)
+
+        # Equip the knife by a double tap on its line (not while a customer
+        # is at the counter, when nothing changes hands).
+        for _ in range(5):
+            wait_for('no customer', lambda: not phone.text('Label3'), timeout=90)
+            x, y = phone.line_point('ListBox1', 0)
+            phone.touch(x, y)
+            phone.touch(x, y)
+            if wait_for_or_none(lambda: phone.text('Label15') == 'ナイフ'):
+                break
+        if phone.text('Label15') != 'ナイフ' or 'ナイフ' in phone.lines('ListBox1'):
+            fail(f'the double tap did not equip: {phone.text("Label15")!r} {phone.lines("ListBox1")}')
+
+        # Buy from the herb farm: its radio button, a line of its goods, "仕入れる".
+        phone.tap('RadioButton1')
+        wait_for('the farm\'s goods', lambda: phone.lines('ListBox2'))
+        shelf, money = len(phone.lines('ListBox1')), phone.money()
+        phone.touch(*phone.line_point('ListBox2', 0))
+        wait_for('the goods line selected', lambda: driver.execute_script(
+            'return Controls.lists[Controls.els.findIndex((e) => e && e.dataset.control === "ListBox2")].selected') == 0)
+        phone.tap('Button1')
+        wait_for('the purchase', lambda: len(phone.lines('ListBox1')) == shelf + 1)
+        wait_for('the price paid', lambda: phone.money() < money)
+        phone.shot('landscape-shop')
+
+        # Sell by touch to a customer who comes by the rules.
+        sold = False
+        end = time.monotonic() + 150
+        while not sold and time.monotonic() < end:
+            wait_for('a customer', lambda: phone.text('Label3') and phone.shown('Button2'),
+                     timeout=max(1, end - time.monotonic()))
+            phone.shot('landscape-customer')
+            shelf, money = len(phone.lines('ListBox1')), phone.money()
+            for _ in range(20):
+                if not phone.shown('Button2') or not phone.text('Label3'):
+                    break
+                phone.tap('Button2')
+                time.sleep(0.3)
+                if len(phone.lines('ListBox1')) < shelf:
+                    sold = True
+                    break
+            if sold:
+                # The takings show at the next tick; a quest customer's piece
+                # may bring no money, and then the visit just ends.
+                wait_for('the takings', lambda: phone.money() > money or not phone.text('Label3'), timeout=60)
+            else:
+                for _ in range(10):
+                    if not phone.text('Label3'):
+                        break
+                    if phone.shown('Button3'):
+                        phone.tap('Button3')
+                    time.sleep(0.3)
+                wait_for('the visit to end', lambda: not phone.text('Label3'), timeout=90)
+        if not sold:
+            fail('no sale by touch')
+
+        # "終了": the page says the game has ended and starts it again.
+        phone.tap('Button11')
+        wait_for('the end notice', lambda: driver.find_element(By.ID, 'notice').is_displayed())
+        if driver.find_element(By.ID, 'notice-text').text != 'ゲームを終了しました。':
+            fail(f'end notice {driver.find_element(By.ID, "notice-text").text!r}')
+        phone.shot('ended')
+        phone.touch(*phone.centre(driver.find_element(By.ID, 'again')))
+        wait_for('the title again', lambda: phone.playing() and phone.shown('Panel6'))
+
+        # Offline: the service worker has kept the site; a reload without a
+        # network starts the game and loads the save.
+        wait_for('the service worker', lambda: driver.execute_script('return !!navigator.serviceWorker.controller'))
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': True, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+        phone.open(url)
+        phone.tap('Button13')
+        phone.tap_answer('はい')
+        wait_for('the saved money offline', lambda: phone.money() == START_MONEY)
+        phone.shot('offline-loaded')
+        driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+
+        # A second tab waits while the first holds the game, and plays once
+        # the first is closed.
+        first = driver.current_window_handle
+        driver.switch_to.new_window('tab')
+        second = driver.current_window_handle
+        driver.get(url)
+        wait_for('the refusal', lambda: driver.find_element(By.ID, 'notice').is_displayed())
+        if '別のタブ' not in driver.find_element(By.ID, 'notice-text').text:
+            fail(f'second tab says {driver.find_element(By.ID, "notice-text").text!r}')
+        time.sleep(1)
+        if driver.execute_script('return Heartbeat.ready'):
+            fail('the second tab started the game')
+        phone.shot('second-tab-refused')
+        driver.switch_to.window(first)
+        driver.close()
+        driver.switch_to.window(second)
+        wait_for('the second tab to play', lambda: phone.playing() and
+                 not driver.find_element(By.ID, 'notice').is_displayed())
+        phone.shot('second-tab-plays')
+
+        # An update: a changed file gives the build a new version. The open
+        # page goes on with the old; the next start after the new one is in
+        # runs the new one.
+        old = phone.version()
+        with open(served / 'img.js', 'a', encoding='utf-8') as f:
+            f.write('// updated\n')
+        new = subprocess.run(['/usr/bin/python3', str(SOURCE / 'stamp_site.py'), str(SOURCE / 'site'), str(served)],
+                             check=True, capture_output=True, text=True).stdout.strip()
+        if new == old:
+            fail('the changed build kept its version')
+        phone.open(url)
+        if phone.version() != old:
+            fail('the new build took over a page without waiting')
+        wait_for('the update to be ready', lambda: driver.execute_script(
+            'return navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))'), timeout=60)
+        phone.open(url)
+        wait_for('the new build', lambda: phone.playing() and phone.version() == new)
+        if driver.execute_script('return caches.keys()') != [f'magicshop-{new}']:
+            fail(f'caches after the update: {driver.execute_script("return caches.keys()")}')
+
+        errors = [e for e in driver.get_log('browser') if e['level'] == 'SEVERE']
+        if errors:
+            fail(f'page errors: {errors}')
+        print('phone page: fit, portrait hint, touch load, equip, buy, sell, end, offline, second tab, update passed')
+    finally:
+        if driver:
+            driver.quit()
+        if server:
+            server.terminate()
+            server.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def wait_for_or_none(condition, timeout=2.0):
+    try:
+        return wait_for('', condition, timeout)
+    except AssertionError:
+        return None
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,117 @@
+// Whole games and random play through a session in English: nothing Japanese
+// reaches the screen, the error boxes or the questions, and the game played is
+// the one the Japanese session plays, whose every text is the rules' own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/game/expedition/shopkeeper.h"
+#include "tests/game/shop/random_player.h"
+#include "tests/support/clock_search.h"
+#include "tests/support/shown_text_check.h"
+#include "view/mirror.h"
+#include "view/session.h"
+
+namespace magicshop::testing {
+namespace {
+
+// In the Japanese game every shown text is exactly the model's.
+class SameAsTheModel : public ShownTextCheck {
+ public:
+  explicit SameAsTheModel(const view::Session& session) : session_(session) {}
+  void ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box,
+                   unsigned changes) override {
+    ShownTextCheck::ShowControl(index, face, box, changes);
+    const view::ControlFace model = view::FaceOf(session_.Control(index));
+    if (face.caption != model.caption || face.items != model.items) ++differences;
+  }
+  long differences = 0;
+
+ private:
+  const view::Session& session_;
+};
+
+struct PlayedGame {
+  Shopkeeper::Outcome outcome;
+  long ticks;
+  std::int32_t money;
+  std::size_t questions;
+};
+
+PlayedGame PlayWholeGame(const char* language, ShownTextCheck* check_for_english, long* differences) {
+  std::unique_ptr<view::Session> session;
+  std::unique_ptr<SameAsTheModel> japanese_check;
+  Shopkeeper player(kSearchFrom, [&](Platform& platform) -> TForm1& {
+    session = std::make_unique<view::Session>(platform);
+    return session->Form();
+  });
+  session->SetLanguage(language);
+  ShownTextCheck* screen = check_for_english;
+  if (screen == nullptr) {
+    japanese_check = std::make_unique<SameAsTheModel>(*session);
+    screen = japanese_check.get();
+  }
+  session->Attach(*screen);
+  player.after_step = [&] { session->Show(); };
+  const Shopkeeper::Outcome outcome = player.PlayToTheEnd(400'000);
+  for (const FakePlatform::Question& question : player.platform.questions) {
+    screen->Look("question title", question.caption);
+    screen->Look("question", question.text);
+  }
+  if (japanese_check) *differences = japanese_check->differences;
+  return {outcome, player.ticks(), player.form.State.Money, player.platform.questions.size()};
+}
+
+TEST(EnglishPlay, WholeGameShowsNoJapaneseAndPlaysAsInJapanese) {
+  ShownTextCheck english;
+  const PlayedGame in_english = PlayWholeGame("en", &english, nullptr);
+  long differences = -1;
+  const PlayedGame in_japanese = PlayWholeGame("ja", nullptr, &differences);
+
+  ASSERT_EQ(in_english.outcome, Shopkeeper::Outcome::Ending);
+  EXPECT_TRUE(english.japanese.empty()) << ::testing::PrintToString(english.japanese);
+  EXPECT_GT(english.seen.size(), 300u) << "too few texts shown to tell";
+  EXPECT_GT(in_english.questions, 0u);
+  EXPECT_EQ(in_english.ticks, in_japanese.ticks);
+  EXPECT_EQ(in_english.money, in_japanese.money);
+  EXPECT_EQ(in_english.questions, in_japanese.questions);
+  EXPECT_EQ(differences, 0) << "the Japanese game showed texts that are not the model's";
+}
+
+TEST(EnglishPlay, RandomPlayShowsNoJapanese) {
+  const std::set<std::string> names = CatalogueNames();
+  ShownTextCheck english;
+  for (std::uint32_t game = 0; game < 8; ++game) {
+    std::unique_ptr<view::Session> session;
+    RandomPlayer player(game, game % 3 == 0 ? 30 : 20000, [&](Platform& platform) -> TForm1& {
+      session = std::make_unique<view::Session>(platform);
+      return session->Form();
+    });
+    session->SetLanguage("en");
+    session->Attach(english);
+    for (int step = 0; step < 3000; ++step) {
+      std::string action;
+      try {
+        action = player.Step();
+      } catch (const PlatformError& error) {
+        // A missing picture or bell: its message goes to the error box.
+        session->Report(error.what());
+        session->ErrorBoxClosed();
+        action = "a step that met a missing file";
+      }
+      session->Show();
+      player.CheckInvariants(action, names);
+      ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "game " << game << " step " << step;
+    }
+    for (const FakePlatform::Question& question : player.platform().questions) {
+      english.Look("question title", question.caption);
+      english.Look("question", question.text);
+    }
+  }
+  EXPECT_GT(english.error_boxes, 0) << "no missing file was met";
+  EXPECT_TRUE(english.japanese.empty()) << ::testing::PrintToString(english.japanese);
+}
+
+}  // namespace
+}  // namespace magicshop::testing

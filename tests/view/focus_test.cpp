@@ -1,0 +1,258 @@
+#include "view/focus.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_platform.h"
+#include "view/session.h"
+
+namespace magicshop::view {
+namespace {
+
+// Keeps what the session last said about the focus and each control.
+class FocusScreen : public Screen {
+ public:
+  void ShowTitle(const std::string&) override {}
+  void ShowControl(std::size_t, const ControlFace&, const Box&, unsigned) override {}
+  void SetHeartbeat(int) override {}
+  void OpenErrorBox(const std::string&, const std::string& message) override { boxes.push_back(message); }
+  TextSize MeasureText(std::size_t, const std::string& text) override { return {static_cast<int>(text.size()) * 7, 15}; }
+  void ShowFocus(std::optional<std::size_t> index) override { focus = index; }
+  void ShowAccessible(std::size_t index, const Accessible& accessible, unsigned changes) override {
+    if (access.size() <= index) access.resize(index + 1);
+    access[index] = accessible;
+    reported.push_back({index, changes});
+  }
+
+  std::optional<std::size_t> focus;
+  std::vector<Accessible> access;
+  std::vector<std::pair<std::size_t, unsigned>> reported;
+  std::vector<std::string> boxes;
+};
+
+class FocusTest : public ::testing::Test {
+ protected:
+  FocusTest() { session.Attach(screen); }
+  std::size_t Index(std::string_view name) { return *session.IndexOf(name); }
+  std::string FocusName() {
+    return screen.focus ? std::string(session.Definition(*screen.focus).name) : std::string("(none)");
+  }
+  // The focus to `name` by Tab alone, as a player would take it there.
+  void TabTo(std::string_view name) {
+    session.WrapFocus(false);
+    while (FocusName() != name && session.Key(Key::Tab)) {
+    }
+    ASSERT_EQ(FocusName(), name);
+  }
+  void NewGame() { session.Click(Index("Button12")); }
+
+  testing::FakePlatform platform;
+  Session session{platform};
+  FocusScreen screen;
+  TForm1& form = session.Form();
+};
+
+TEST_F(FocusTest, TheTitleHasTheFirstButtonAndTheShopBeneathItTakesNoFocus) {
+  EXPECT_EQ(FocusName(), "Button12");
+  EXPECT_TRUE(session.Key(Key::Tab));
+  EXPECT_EQ(FocusName(), "Button13");
+  EXPECT_FALSE(session.Key(Key::Tab));  // the last: the front end goes round or leaves
+  EXPECT_EQ(FocusName(), "Button13");
+  session.WrapFocus(false);
+  EXPECT_EQ(FocusName(), "Button12");
+  EXPECT_FALSE(session.Key(Key::BackTab));
+  // Enter on the first is a new game; the focus goes on to the shop's first button.
+  EXPECT_TRUE(session.Key(Key::Enter));
+  EXPECT_EQ(form.Panel6.Width, 0);
+  EXPECT_EQ(FocusName(), "Button2");
+}
+
+// Each case starts in a new game's shop with the focus taken to `from` by
+// Tab, then changes the model, presses `key` and expects the focus on `to`.
+TEST_F(FocusTest, KeysMoveTheFocusAndPressWhatAClickPresses) {
+  const struct {
+    const char* what;
+    std::function<void(TForm1&)> arrange;
+    const char* from;
+    Key key;
+    bool taken;
+    const char* to;
+    std::function<void(TForm1&)> check;
+  } cases[] = {
+      {"Tab goes in the definition's order", nullptr, "Button2", Key::Tab, true, "Button3", nullptr},
+      {"a disabled button is skipped", [](TForm1& f) { f.Button3.Enabled = false; }, "Button2", Key::Tab, true,
+       "Button5", nullptr},
+      {"a hidden one (Width 0) too", [](TForm1& f) { f.Button6.Width = 0; }, "Button5", Key::Tab, true, "Button4",
+       nullptr},
+      {"into the next panel", nullptr, "Button11", Key::Tab, true, "ListBox1", nullptr},
+      {"Shift+Tab back out of it", nullptr, "ListBox1", Key::BackTab, true, "Button11", nullptr},
+      {"the battle panel covers the shop's side", [](TForm1& f) { f.Panel3.Width = 340; }, "Button11", Key::Tab,
+       false, "Button11", nullptr},
+      {"inside a disabled panel", [](TForm1& f) { f.Panel2.Enabled = false; }, "Button11", Key::Tab, false,
+       "Button11", nullptr},
+      {"Space presses a button", [](TForm1& f) { f.State.Money = 100; f.State.Reputation = 50; }, "Button5",
+       Key::Space, true, "Button5", [](TForm1& f) { EXPECT_EQ(f.State.Money, 95); }},
+      {"Enter too", [](TForm1& f) { f.State.Money = 100; f.State.Reputation = 50; }, "Button5", Key::Enter, true,
+       "Button5", [](TForm1& f) { EXPECT_EQ(f.State.Money, 95); }},
+      {"an arrow on a button does nothing", nullptr, "Button2", Key::Down, false, "Button2", nullptr},
+      {"Down selects a list's first line", [](TForm1& f) { f.ListBox1.Items = {"傷回復草", "ロングソード"}; },
+       "ListBox1", Key::Down, true, "ListBox1", [](TForm1& f) { EXPECT_EQ(f.ListBox1.ItemIndex, 0); }},
+      {"then the next",
+       [](TForm1& f) {
+         f.ListBox1.Items = {"傷回復草", "ロングソード"};
+         f.ListBox1.ItemIndex = 0;
+       },
+       "ListBox1", Key::Down, true, "ListBox1", [](TForm1& f) { EXPECT_EQ(f.ListBox1.ItemIndex, 1); }},
+      {"and stops at the last",
+       [](TForm1& f) {
+         f.ListBox1.Items = {"傷回復草", "ロングソード"};
+         f.ListBox1.ItemIndex = 1;
+       },
+       "ListBox1", Key::Down, true, "ListBox1", [](TForm1& f) { EXPECT_EQ(f.ListBox1.ItemIndex, 1); }},
+      {"Up goes back",
+       [](TForm1& f) {
+         f.ListBox1.Items = {"傷回復草", "ロングソード"};
+         f.ListBox1.ItemIndex = 1;
+       },
+       "ListBox1", Key::Up, true, "ListBox1", [](TForm1& f) { EXPECT_EQ(f.ListBox1.ItemIndex, 0); }},
+      {"Enter on the shelf's line equips it",
+       [](TForm1& f) {
+         f.ListBox1.Items = {"傷回復草", "ロングソード"};
+         f.ListBox1.ItemIndex = 1;
+       },
+       "ListBox1", Key::Enter, true, "ListBox1",
+       [](TForm1& f) {
+         EXPECT_EQ(f.Label15.Caption, "ロングソード");
+         EXPECT_EQ(f.ListBox1.Items, std::vector<std::string>{"傷回復草"});
+       }},
+      {"Enter with no line selected equips nothing", [](TForm1& f) { f.ListBox1.Items = {"ロングソード"}; },
+       "ListBox1", Key::Enter, true, "ListBox1", [](TForm1& f) { EXPECT_EQ(f.ListBox1.Items.size(), 1u); }},
+      {"Space on a list does nothing", nullptr, "ListBox1", Key::Space, false, "ListBox1", nullptr},
+      {"Down goes to the group's next radio button and clicks it", [](TForm1& f) { f.State.Contracts = 3; },
+       "RadioButton1", Key::Down, true, "RadioButton2",
+       [](TForm1& f) {
+         EXPECT_TRUE(f.RadioButton2.Checked);
+         EXPECT_FALSE(f.ListBox2.Items.empty());
+       }},
+      {"passing a disabled one",
+       [](TForm1& f) {
+         f.State.Contracts = 3;
+         f.RadioButton2.Enabled = false;
+       },
+       "RadioButton1", Key::Right, true, "RadioButton3", [](TForm1& f) { EXPECT_TRUE(f.RadioButton3.Checked); }},
+      {"Up goes round to the last", [](TForm1& f) { f.State.Contracts = 3; }, "RadioButton1", Key::Up, true,
+       "RadioButton4", [](TForm1& f) { EXPECT_TRUE(f.RadioButton4.Checked); }},
+      {"Space checks the focused one", nullptr, "RadioButton1", Key::Space, true, "RadioButton1",
+       [](TForm1& f) { EXPECT_TRUE(f.RadioButton1.Checked); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.default_answer = false;
+    NewGame();
+    TabTo(c.from);
+    if (c.arrange) c.arrange(form);
+    session.Show();
+    EXPECT_EQ(session.Key(c.key), c.taken);
+    EXPECT_EQ(FocusName(), c.to);
+    if (c.check) c.check(form);
+    form.Panel3.Width = 0;
+    form.Panel2.Enabled = true;
+    form.Button3.Enabled = true;
+    form.RadioButton2.Enabled = true;
+    form.Button6.Width = 0;
+    form.Panel6.Width = 690;  // back to the title for the next case
+    session.Show();
+  }
+}
+
+TEST_F(FocusTest, TheFocusMovesOnWhenItsControlGoesAndNothingHoldsItUnderTheGameOverPanel) {
+  NewGame();
+  TabTo("Button3");
+  form.Button3.Enabled = false;
+  session.Show();
+  EXPECT_EQ(FocusName(), "Button5");
+  form.Panel5.Width = 695;
+  session.Show();
+  EXPECT_EQ(FocusName(), "(none)");
+  EXPECT_FALSE(session.Key(Key::Tab));
+  EXPECT_FALSE(session.Key(Key::Enter));
+}
+
+// A click takes the focus to what was clicked, and does nothing else new.
+TEST_F(FocusTest, AClickTakesTheFocus) {
+  NewGame();
+  session.ClickLine(Index("ListBox2"), -1);
+  EXPECT_EQ(FocusName(), "ListBox2");
+  session.Click(Index("RadioButton1"));
+  EXPECT_EQ(FocusName(), "RadioButton1");
+  EXPECT_TRUE(form.RadioButton1.Checked);
+}
+
+TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
+  const auto exposed = [&] {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < screen.access.size(); ++i) {
+      if (screen.access[i].exposed) names.emplace_back(session.Definition(i).name);
+    }
+    return names;
+  };
+  const auto of = [&](std::string_view name) { return screen.access[Index(name)]; };
+  // The title: its panel, picture and two buttons, nothing of the shop.
+  EXPECT_EQ(exposed(), (std::vector<std::string>{"Panel6", "Image6", "Button12", "Button13"}));
+  EXPECT_EQ(of("Button12").role, Role::Button);
+  EXPECT_EQ(of("Button12").name, "はじめからスタート");
+  EXPECT_TRUE(of("Button12").focused);
+  EXPECT_EQ(of("Image6").role, Role::Image);
+  EXPECT_EQ(of("Image6").name, "タイトル");
+
+  NewGame();
+  EXPECT_EQ(of("ListBox1").role, Role::ListBox);
+  EXPECT_EQ(of("ListBox1").name, "陳列商品");
+  EXPECT_EQ(of("ListBox2").name, "仕入れ商品");
+  EXPECT_EQ(of("RadioButton4").role, Role::RadioButton);
+  EXPECT_EQ(of("RadioButton4").name, "財団法人　魔法協会");
+  EXPECT_EQ(of("Label1").role, Role::StaticText);
+  EXPECT_EQ(of("Label1").name, "所持金");
+  EXPECT_TRUE(of("Label3").live);
+  EXPECT_FALSE(of("Label1").live);
+  EXPECT_FALSE(of("Button6").exposed);  // "探索" is hidden until an expedition
+  EXPECT_FALSE(of("Image6").exposed);
+
+  session.Click(Index("RadioButton1"));
+  EXPECT_TRUE(of("RadioButton1").checked);
+  EXPECT_FALSE(of("RadioButton2").checked);
+  session.ClickLine(Index("ListBox2"), 1);
+  EXPECT_EQ(of("ListBox2").selection, 1);
+  form.Button4.Enabled = false;
+  form.Panel2.Enabled = false;
+  session.Show();
+  EXPECT_FALSE(of("Button4").enabled);
+  EXPECT_FALSE(of("ListBox1").enabled);  // inside a disabled panel
+  EXPECT_TRUE(of("Button2").enabled);
+
+  // A battle: the bars with their values; the shop's side beneath is gone.
+  form.Panel2.Enabled = true;
+  form.Panel3.Width = 340;
+  form.ProgressBar1.Position = 40;
+  screen.reported.clear();
+  session.Show();
+  EXPECT_EQ(of("ProgressBar1").role, Role::ProgressBar);
+  EXPECT_EQ(of("ProgressBar1").name, "用心棒の体力");
+  EXPECT_EQ(of("ProgressBar1").value, 40);
+  EXPECT_EQ(of("ProgressBar1").max, 100);
+  EXPECT_EQ(of("Image3").name, "モンスター");
+  EXPECT_FALSE(of("ListBox1").exposed);
+  EXPECT_FALSE(of("RadioButton1").exposed);
+  // Only what changed is reported again.
+  for (const auto& [index, changes] : screen.reported) {
+    EXPECT_NE(session.Definition(index).name, "Button2");
+    EXPECT_NE(changes, 0u);
+  }
+}
+
+}  // namespace
+}  // namespace magicshop::view

@@ -1,0 +1,64 @@
+// Prints the web page's script of its own words (page_texts.js): the page's
+// messages and buttons, the boxes' answers and the window's title, by key, in
+// every language the program speaks, translated by the same translator as the
+// window's texts. The page shows them before its program has loaded, and
+// chooses among the same languages the program has.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "frontends/web/page_words.h"
+#include "game/form/window_definition.h"
+#include "view/box_words.h"
+#include "view/languages.h"
+
+namespace {
+
+// A JSON string that is safe inside the page's inline <script>.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': quoted += "\\\""; break;
+      case '\\': quoted += "\\\\"; break;
+      case '\n': quoted += "\\n"; break;
+      case '<': quoted += "\\u003c"; break;
+      default: quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> Words() {
+  std::vector<std::pair<std::string_view, std::string_view>> words;
+  for (const magicshop::web::PageWord& word : magicshop::web::kPageWords) words.emplace_back(word.key, word.text);
+  words.emplace_back("yes", magicshop::view::kYesWord);
+  words.emplace_back("no", magicshop::view::kNoWord);
+  words.emplace_back("ok", magicshop::view::kOkWord);
+  words.emplace_back("title", magicshop::WindowForm().caption);
+  return words;
+}
+
+}  // namespace
+
+int main() {
+  std::printf(
+      "// The page's own words in every language the game speaks, by key. Printed\n"
+      "// by the build from frontends/web/page_words.h and the catalogues in po/\n"
+      "// (tools/texts/print_page_texts.cpp); do not edit.\n"
+      "'use strict';\n\n"
+      "const PageTexts = {\n");
+  const auto words = Words();
+  for (const std::string& language : magicshop::view::Languages()) {
+    const magicshop::view::Translator translate = magicshop::view::TranslatorFor(language);
+    std::printf("  %s: {\n", Quoted(language).c_str());
+    for (const auto& [key, text] : words) {
+      std::printf("    %s: %s,\n", Quoted(key).c_str(), Quoted(translate(text)).c_str());
+    }
+    std::printf("  },\n");
+  }
+  std::printf("};\n");
+  return 0;
+}

@@ -1,0 +1,105 @@
+#include "view/accessibility.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "view/focus.h"
+#include "view/input.h"
+#include "view/session.h"
+
+namespace magicshop::view {
+
+namespace {
+
+// Controls without a caption of their own: named by the label that stands
+// before them, or by what they show.
+struct Naming {
+  std::string_view control;
+  std::string_view label;  // its caption is the name, when given
+  std::string_view text;   // else this
+};
+constexpr Naming kNames[] = {
+    {"ListBox1", "Label4", ""},
+    {"ListBox2", "Label5", ""},
+    {"ProgressBar1", "", "用心棒の体力"},
+    {"ProgressBar2", "", "モンスターの体力"},
+    {"Image1", "", "店の様子"},
+    {"Image2", "", "用心棒"},
+    {"Image3", "", "モンスター"},
+    {"Image4", "", "ゲームオーバー"},
+    {"Image5", "", "タイトル"},
+    {"Image6", "", "タイトル"},
+};
+
+// The texts a player who cannot see the screen needs when they change: what
+// the customer says (and how a battle ended), and the radio.
+constexpr std::string_view kLive[] = {"Label3", "Label14"};
+
+std::string NameOf(const Session& session, std::size_t index) {
+  const std::string_view control = session.Definition(index).name;
+  for (const Naming& naming : kNames) {
+    if (naming.control != control) continue;
+    if (naming.label.empty()) return std::string(naming.text);
+    const std::optional<std::size_t> label = session.IndexOf(naming.label);
+    return label ? session.Face(*label).caption : std::string();
+  }
+  return session.Face(index).caption;
+}
+
+bool EnabledWithParents(const Session& session, std::size_t index) {
+  for (std::optional<std::size_t> at = index; at; at = session.ParentOf(*at)) {
+    if (!session.Control(*at).Enabled) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Role RoleOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label: return Role::StaticText;
+    case ControlKind::Button: return Role::Button;
+    case ControlKind::Panel: return Role::Panel;
+    case ControlKind::Image: return Role::Image;
+    case ControlKind::ListBox: return Role::ListBox;
+    case ControlKind::RadioButton: return Role::RadioButton;
+    case ControlKind::ProgressBar: return Role::ProgressBar;
+    case ControlKind::Timer:
+    case ControlKind::MediaPlayer: return Role::None;
+  }
+  return Role::None;
+}
+
+Accessible AccessibleOf(const Session& session, std::size_t index, bool focused) {
+  Accessible a;
+  const ControlDefinition& definition = session.Definition(index);
+  a.role = RoleOf(definition.kind);
+  if (a.role == Role::None) return a;
+  a.exposed = Shown(session, index);
+  if (!a.exposed) return a;  // a screen reader finds nothing there
+  const ControlFace& face = session.Face(index);
+  a.name = NameOf(session, index);
+  a.enabled = EnabledWithParents(session, index);
+  a.checked = face.checked;
+  a.focused = focused;
+  a.selection = face.selection;
+  a.min = face.min;
+  a.max = face.max;
+  a.value = face.position;
+  a.live = std::find(std::begin(kLive), std::end(kLive), definition.name) != std::end(kLive);
+  return a;
+}
+
+unsigned CompareAccess(const Accessible& was, const Accessible& now) {
+  unsigned changes = 0;
+  if (was.exposed != now.exposed || was.role != now.role) changes |= kExposed;
+  if (was.name != now.name || was.live != now.live) changes |= kName;
+  if (was.enabled != now.enabled || was.checked != now.checked || was.focused != now.focused ||
+      was.selection != now.selection) {
+    changes |= kStates;
+  }
+  if (was.min != now.min || was.max != now.max || was.value != now.value) changes |= kValue;
+  return changes;
+}
+
+}  // namespace magicshop::view

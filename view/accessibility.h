@@ -1,0 +1,47 @@
+#pragma once
+// What a screen reader is told about each control, for every front end: its
+// role, its name, its states and value, and whether it is there at all.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "game/form/controls.h"
+
+namespace magicshop::view {
+
+class Session;
+
+enum class Role { None, Panel, Button, ListBox, RadioButton, StaticText, ProgressBar, Image };
+
+struct Accessible {
+  Role role = Role::None;
+  std::string name;
+  bool exposed = false;  // shown and not under a panel; nothing else counts when false
+  bool enabled = true;   // with its parents
+  bool checked = false;
+  bool focused = false;
+  int selection = -1;  // a list box's selected line
+  int min = 0;
+  int max = 0;
+  int value = 0;  // a progress bar's
+  bool live = false;  // its changes are read out when they come
+  friend bool operator==(const Accessible&, const Accessible&) = default;
+};
+
+// Bits of the changes reported with an Accessible.
+enum AccessChange : unsigned {
+  kExposed = 1u << 0,
+  kName = 1u << 1,
+  kStates = 1u << 2,  // enabled, checked, focused, selection
+  kValue = 1u << 3,
+  kAllAccess = (1u << 4) - 1,
+};
+
+Role RoleOf(ControlKind kind);
+
+// What control `index` tells a screen reader now; `focused` is the session's.
+Accessible AccessibleOf(const Session& session, std::size_t index, bool focused);
+
+unsigned CompareAccess(const Accessible& was, const Accessible& now);
+
+}  // namespace magicshop::view

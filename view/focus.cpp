@@ -1,0 +1,112 @@
+#include "view/focus.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "view/layout.h"
+#include "view/session.h"
+
+namespace magicshop::view {
+
+namespace {
+
+// Each control's place in the stacking order: a higher one is drawn above a
+// lower one of the same parent.
+const std::vector<std::size_t>& StackRanks() {
+  static const std::vector<std::size_t> ranks = [] {
+    const std::vector<ControlDefinition>& definitions = WindowControls();
+    std::vector<std::size_t> ranked(definitions.size());
+    const std::vector<std::size_t> order = StackingOrder(definitions);
+    for (std::size_t rank = 0; rank < order.size(); ++rank) ranked[order[rank]] = rank;
+    return ranked;
+  }();
+  return ranks;
+}
+
+bool Contains(const Box& outer, const Box& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.left + outer.width >= inner.left + inner.width &&
+         outer.top + outer.height >= inner.top + inner.height;
+}
+
+// What can be seen of a control: its box clipped to its parent's.
+Box VisiblePart(const Session& session, std::size_t index) {
+  const std::optional<std::size_t> parent = session.ParentOf(index);
+  const TForm1& form = session.Form();
+  const int width = parent ? session.Control(*parent).Width : form.ClientWidth;
+  const int height = parent ? session.Control(*parent).Height : form.ClientHeight;
+  const Box box = ControlBox(session.Control(index));
+  const int left = std::max(box.left, 0);
+  const int top = std::max(box.top, 0);
+  return Box{left, top, std::min(box.left + box.width, width) - left, std::min(box.top + box.height, height) - top};
+}
+
+// A shown panel of the same parent, stacked above `index`, lies over all that
+// can be seen of it.
+bool UnderAPanel(const Session& session, std::size_t index) {
+  const std::vector<std::size_t>& ranks = StackRanks();
+  const Box control = VisiblePart(session, index);
+  for (std::size_t other = 0; other < session.ControlCount(); ++other) {
+    if (other == index || session.Definition(other).kind != ControlKind::Panel) continue;
+    if (session.ParentOf(other) != session.ParentOf(index) || ranks[other] < ranks[index]) continue;
+    const TControl& panel = session.Control(other);
+    if (panel.Width > 0 && Contains(ControlBox(panel), control)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TakesKeys(ControlKind kind) {
+  return kind == ControlKind::Button || kind == ControlKind::ListBox || kind == ControlKind::RadioButton;
+}
+
+bool Shown(const Session& session, std::size_t index) {
+  for (std::optional<std::size_t> at = index; at; at = session.ParentOf(*at)) {
+    if (session.Control(*at).Width <= 0 || UnderAPanel(session, *at)) return false;
+  }
+  return true;
+}
+
+bool Focusable(const Session& session, std::size_t index) {
+  if (!TakesKeys(session.Definition(index).kind)) return false;
+  for (std::optional<std::size_t> at = index; at; at = session.ParentOf(*at)) {
+    if (!session.Control(*at).Enabled) return false;
+  }
+  return Shown(session, index);
+}
+
+std::optional<std::size_t> NextFocus(const Session& session, std::optional<std::size_t> from, bool backwards) {
+  const std::size_t count = session.ControlCount();
+  if (backwards) {
+    for (std::size_t i = from ? *from : count; i-- > 0;) {
+      if (Focusable(session, i)) return i;
+    }
+  } else {
+    for (std::size_t i = from ? *from + 1 : 0; i < count; ++i) {
+      if (Focusable(session, i)) return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::size_t NextInGroup(const Session& session, std::size_t from, bool backwards) {
+  const std::size_t count = session.ControlCount();
+  for (std::size_t step = 1; step < count; ++step) {
+    const std::size_t i = backwards ? (from + count - step) % count : (from + step) % count;
+    if (session.Definition(i).kind == ControlKind::RadioButton && session.ParentOf(i) == session.ParentOf(from) &&
+        Focusable(session, i)) {
+      return i;
+    }
+  }
+  return from;
+}
+
+FocusRing FocusRingOf(ControlKind kind) {
+  // Inside a button's bevel, as buttons have always shown it; around the
+  // others, whose edge is their own (the list box's sunken border).
+  FocusRing ring;
+  ring.inset = kind == ControlKind::Button ? 3 : -1;
+  return ring;
+}
+
+}  // namespace magicshop::view

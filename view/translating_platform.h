@@ -1,0 +1,30 @@
+#pragma once
+// The platform as the rules see it inside a session: everything passes to the
+// front end's platform, and a question reaches it in the player's language.
+#include "game/form/platform.h"
+#include "view/translation.h"
+
+namespace magicshop::view {
+
+class TranslatingPlatform : public Platform {
+ public:
+  TranslatingPlatform(Platform& platform, const Translator& translator) : platform_(platform), translator_(translator) {}
+
+  bool AskYesNo(const std::string& text, const std::string& caption) override {
+    return platform_.AskYesNo(translator_(text), translator_(caption));
+  }
+  std::int64_t Now() override { return platform_.Now(); }
+  std::string CurrentDirectory() override { return platform_.CurrentDirectory(); }
+  Picture LoadPicture(const std::string& path) override { return platform_.LoadPicture(path); }
+  void PlaySound(const std::string& path) override { platform_.PlaySound(path); }
+  // Errors are translated where the session opens their box.
+  void ShowError(const std::string& message) override { platform_.ShowError(message); }
+  void CloseWindow() override { platform_.CloseWindow(); }
+  SaveSlot& Slot() override { return platform_.Slot(); }
+
+ private:
+  Platform& platform_;
+  const Translator& translator_;
+};
+
+}  // namespace magicshop::view

@@ -1,0 +1,238 @@
+#include "view/translation.h"
+
+#include <array>
+#include <utility>
+
+namespace magicshop::view {
+
+namespace {
+
+// Enough for every text one game shows many times; past it the memo starts over.
+constexpr std::size_t kMemoLimit = 8192;
+
+struct NamedKind {
+  std::string_view name;
+  SlotKind kind;
+};
+
+constexpr std::array<NamedKind, 11> kSlotNames = {{
+    {"item", SlotKind::Item},
+    {"subject", SlotKind::Subject},
+    {"state", SlotKind::State},
+    {"action", SlotKind::Action},
+    {"price", SlotKind::Number},
+    {"count", SlotKind::Number},
+    {"fee", SlotKind::Number},
+    {"left", SlotKind::Number},
+    {"file", SlotKind::Kept},
+    {"figures", SlotKind::Kept},
+    {"reason", SlotKind::Reason},
+}};
+
+bool AllAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// A digit at `at`, ASCII or full-width (U+FF10..U+FF19): its length and value.
+std::size_t DigitAt(std::string_view text, std::size_t at, char& digit) {
+  if (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+    digit = text[at];
+    return 1;
+  }
+  if (at + 3 <= text.size() && static_cast<unsigned char>(text[at]) == 0xEF &&
+      static_cast<unsigned char>(text[at + 1]) == 0xBC) {
+    const auto third = static_cast<unsigned char>(text[at + 2]);
+    if (third >= 0x90 && third <= 0x99) {
+      digit = static_cast<char>('0' + (third - 0x90));
+      return 3;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool SlotKindOf(std::string_view name, SlotKind& kind) {
+  for (const NamedKind& named : kSlotNames) {
+    if (named.name == name) {
+      kind = named.kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+template <typename Piece>
+std::vector<Piece> Pieces(std::string_view text, bool& has_slot) {
+  std::vector<Piece> pieces;
+  has_slot = false;
+  std::size_t at = 0;
+  std::string literal;
+  while (at < text.size()) {
+    if (text[at] == '{') {
+      const std::size_t close = text.find('}', at);
+      SlotKind kind;
+      if (close != std::string_view::npos && SlotKindOf(text.substr(at + 1, close - at - 1), kind)) {
+        if (!literal.empty()) pieces.push_back(Piece{std::exchange(literal, {}), false, SlotKind::Kept, {}});
+        pieces.push_back(Piece{{}, true, kind, std::string(text.substr(at + 1, close - at - 1))});
+        has_slot = true;
+        at = close + 1;
+        continue;
+      }
+    }
+    literal += text[at++];
+  }
+  if (!literal.empty()) pieces.push_back(Piece{std::move(literal), false, SlotKind::Kept, {}});
+  return pieces;
+}
+
+}  // namespace
+
+Translator::Translator(std::string language, std::shared_ptr<const MessageCatalogue> catalogue)
+    : language_(std::move(language)), catalogue_(std::move(catalogue)) {
+  if (catalogue_ == nullptr) return;
+  for (const MessageCatalogue::Message& message : catalogue_->Messages()) {
+    if (message.context == kItemContext) items_.push_back(message.id);
+    if (message.context == kSubjectContext) subjects_.push_back(message.id);
+    if (message.context == kStateContext) states_.push_back(message.id);
+    if (message.context == kActionContext) actions_.push_back(message.id);
+    if (!message.context.empty()) continue;
+    bool from_slots = false;
+    bool to_slots = false;
+    Pattern pattern{Pieces<Piece>(message.id, from_slots), Pieces<Piece>(message.text, to_slots)};
+    for (const Piece& piece : pattern.from) pattern.fixed += piece.literal.size();
+    if (from_slots) patterns_.push_back(std::move(pattern));
+  }
+}
+
+std::string Translator::operator()(std::string_view text) const {
+  if (catalogue_ == nullptr || AllAscii(text)) return std::string(text);
+  const std::string key(text);
+  if (const auto found = memo_.find(key); found != memo_.end()) return found->second;
+  std::string shown = Lookup(text);
+  if (memo_.size() >= kMemoLimit) memo_.clear();
+  memo_.emplace(key, shown);
+  return shown;
+}
+
+std::string Translator::Lookup(std::string_view text) const {
+  if (const std::string* plain = catalogue_->Find({}, text)) return *plain;
+  if (const std::string* item = catalogue_->Find(kItemContext, text)) return *item;
+  // Of the patterns that match, the one with the most fixed text is the
+  // rules' own: "…: {file}" also matches what "…: {file}（{reason}）" made.
+  const Pattern* best = nullptr;
+  Parts best_parts;
+  for (const Pattern& pattern : patterns_) {
+    if (best != nullptr && pattern.fixed <= best->fixed) continue;
+    Parts parts;
+    if (!Match(pattern, text, 0, 0, parts)) continue;
+    best = &pattern;
+    best_parts = std::move(parts);
+  }
+  return best != nullptr ? Fill(*best, best_parts) : std::string(text);
+}
+
+const std::vector<std::string>& Translator::WordsOf(SlotKind kind) const {
+  switch (kind) {
+    case SlotKind::Item: return items_;
+    case SlotKind::Subject: return subjects_;
+    case SlotKind::State: return states_;
+    default: return actions_;
+  }
+}
+
+// Backtracking over the pieces: a literal must follow at once, a slot tries
+// every length its kind allows, longest first.
+bool Translator::Match(const Pattern& pattern, std::string_view text, std::size_t piece, std::size_t at,
+                       Parts& parts) const {
+  if (piece == pattern.from.size()) return at == text.size();
+  const Piece& here = pattern.from[piece];
+  if (!here.slot) {
+    if (text.compare(at, here.literal.size(), here.literal) != 0) return false;
+    return Match(pattern, text, piece + 1, at + here.literal.size(), parts);
+  }
+  switch (here.kind) {
+    case SlotKind::Item:
+    case SlotKind::Subject:
+    case SlotKind::State:
+    case SlotKind::Action:
+      for (const std::string& word : WordsOf(here.kind)) {
+        if (text.compare(at, word.size(), word) == 0 && MatchSlot(pattern, text, piece, at, at + word.size(), parts)) {
+          return true;
+        }
+      }
+      return false;
+    case SlotKind::Number: {
+      std::size_t end = at;
+      if (end < text.size() && text[end] == '-') ++end;
+      std::vector<std::size_t> ends;
+      char digit = 0;
+      while (const std::size_t length = DigitAt(text, end, digit)) {
+        end += length;
+        ends.push_back(end);
+      }
+      for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
+        if (MatchSlot(pattern, text, piece, at, *it, parts)) return true;
+      }
+      return false;
+    }
+    case SlotKind::Kept:
+    case SlotKind::Reason:
+      for (std::size_t end = text.size(); end > at; --end) {
+        if (MatchSlot(pattern, text, piece, at, end, parts)) return true;
+      }
+      return false;
+  }
+  return false;
+}
+
+bool Translator::MatchSlot(const Pattern& pattern, std::string_view text, std::size_t piece, std::size_t at,
+                           std::size_t end, Parts& parts) const {
+  const Piece& slot = pattern.from[piece];
+  const std::string_view part = text.substr(at, end - at);
+  std::string shown;
+  switch (slot.kind) {
+    case SlotKind::Item: shown = *catalogue_->Find(kItemContext, part); break;
+    case SlotKind::Subject: shown = *catalogue_->Find(kSubjectContext, part); break;
+    case SlotKind::State: shown = *catalogue_->Find(kStateContext, part); break;
+    case SlotKind::Action: shown = *catalogue_->Find(kActionContext, part); break;
+    case SlotKind::Number:
+      for (std::size_t i = 0; i < part.size();) {
+        char digit = part[i];
+        const std::size_t length = DigitAt(part, i, digit);
+        shown += digit;
+        i += length == 0 ? 1 : length;
+      }
+      break;
+    case SlotKind::Kept: shown = std::string(part); break;
+    case SlotKind::Reason: shown = Lookup(part); break;
+  }
+  const auto [entry, added] = parts.emplace(slot.name, std::move(shown));
+  if (!added) return false;  // each slot name once in an id
+  if (Match(pattern, text, piece + 1, end, parts)) return true;
+  parts.erase(entry);
+  return false;
+}
+
+std::string Translator::Fill(const Pattern& pattern, const Parts& parts) const {
+  std::string shown;
+  for (const Piece& piece : pattern.to) {
+    if (!piece.slot) {
+      shown += piece.literal;
+    } else if (const auto part = parts.find(piece.name); part != parts.end()) {
+      shown += part->second;
+    }
+  }
+  // A sentence that starts with a word put in ("the nurse ...") starts with a capital.
+  if (!pattern.to.empty() && pattern.to.front().slot && !shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') {
+    shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
+  }
+  return shown;
+}
+
+}  // namespace magicshop::view
