@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/save/save_import.h"
+#include "view/focus.h"
 #include "view/input.h"
 #include "view/languages.h"
 #include "view/tooltips.h"
@@ -20,6 +21,7 @@ Session::Session(Platform& platform, ErrorBoxes::LogLine log)
   boxes_.resize(definitions.size());
   measured_.resize(definitions.size());
   access_.resize(definitions.size());
+  deferred_.resize(definitions.size());
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     if (!definitions[i].parent.empty()) parents_[i] = IndexOf(definitions[i].parent);
     if (definitions[i].kind == ControlKind::Timer) tick_ = definitions[i].onEvent;
@@ -148,9 +150,39 @@ void Session::OpenWaitingBox() {
 
 void Session::Show() {
   if (screen_ == nullptr) return;
-  if (mirror_.CaptionChanged()) screen_->ShowTitle(translator_(form_->Caption));
-  for (const Mirror::Update& update : mirror_.Refresh()) ShowControl(update.index, update.changes);
-  ShowFocusAndAccess();
+  bool shown = !access_shown_;
+  if (mirror_.CaptionChanged()) {
+    screen_->ShowTitle(translator_(form_->Caption));
+    shown = true;
+  }
+  // What a control shows under a cover or while hidden waits until it can be
+  // seen: the tax countdown counts on the title, under its picture, and
+  // neither front end need set its text there at every tick.
+  for (const Mirror::Update& update : mirror_.Refresh()) {
+    if (access_shown_ && (update.changes & ~kDeferrable) == 0 && !Shown(*this, update.index)) {
+      if (deferred_[update.index] == 0) waiting_.push_back(update.index);
+      deferred_[update.index] |= update.changes;
+      continue;
+    }
+    ShowControl(update.index, update.changes);
+    shown = true;
+  }
+  for (std::size_t k = 0; k < waiting_.size();) {
+    const std::size_t index = waiting_[k];
+    if (deferred_[index] != 0 && !Shown(*this, index)) {
+      ++k;
+      continue;
+    }
+    if (deferred_[index] != 0) {
+      ShowControl(index, 0);
+      shown = true;
+    }
+    waiting_[k] = waiting_.back();
+    waiting_.pop_back();
+  }
+  // Nothing reached the screen and the focus stayed: nothing a screen reader
+  // is told changed either.
+  if (shown || !focus_shown_ || focus_ != shown_focus_) ShowFocusAndAccess();
 }
 
 void Session::FocusOn(std::size_t index) {
@@ -257,6 +289,8 @@ Box Session::PlaceOf(std::size_t index, bool measure) {
 }
 
 void Session::ShowControl(std::size_t index, unsigned changes) {
+  changes |= deferred_[index];
+  deferred_[index] = 0;
   // The shown face follows the mirror's; only changed texts are translated again.
   const ControlFace& model = mirror_.Faces()[index];
   ControlFace& face = shown_[index];

@@ -169,6 +169,11 @@ class Session {
   bool focus_shown_ = false;
   std::vector<Accessible> access_;
   bool access_shown_ = false;
+  // What a control that cannot be seen has not been shown yet, by index, and
+  // the controls that have some.
+  static constexpr unsigned kDeferrable = kCaption | kChecked | kItems | kSelection | kProgress | kPicture;
+  std::vector<unsigned> deferred_;
+  std::vector<std::size_t> waiting_;
 };
 
 }  // namespace magicshop::view
