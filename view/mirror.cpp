@@ -11,7 +11,7 @@ namespace {
 const std::string kNoCaption;
 const std::vector<std::string> kNoItems;
 
-const std::string& CaptionOf(const TControl& control) {
+const std::string& CaptionOf(const TControl& control) noexcept {
   switch (control.Kind) {
     case ControlKind::Label: return static_cast<const TLabel&>(control).Caption;
     case ControlKind::Button: return static_cast<const TButton&>(control).Caption;
@@ -21,7 +21,7 @@ const std::string& CaptionOf(const TControl& control) {
   }
 }
 
-const std::vector<std::string>& ItemsOf(const TControl& control) {
+const std::vector<std::string>& ItemsOf(const TControl& control) noexcept {
   return control.Kind == ControlKind::ListBox ? static_cast<const TListBox&>(control).Items : kNoItems;
 }
 
@@ -53,7 +53,7 @@ ControlFace SmallFaceOf(const TControl& control) {
 
 // Takes `now` into `kept` when they differ, and says so in `changes`.
 template <typename T>
-void Take(T& kept, const T& now, unsigned bit, unsigned& changes) {
+void Take(T& kept, const T& now, unsigned bit, unsigned& changes) noexcept {
   if (kept == now) return;
   kept = now;
   changes |= bit;
@@ -61,8 +61,9 @@ void Take(T& kept, const T& now, unsigned bit, unsigned& changes) {
 
 // Brings the small fields of `face` (all but the caption and the lines) up to
 // `control`'s, comparing in place: an unchanged control costs no copy, no
-// allocation and no reference count.
-unsigned TakeSmallFace(const TControl& control, ControlFace& face) {
+// allocation and no reference count. Nothing here throws, and saying so spares
+// the WebAssembly build a trip through JavaScript's exception handling per call.
+unsigned TakeSmallFace(const TControl& control, ControlFace& face) noexcept {
   unsigned changes = 0;
   Take(face.box, ControlBox(control), kBox, changes);
   Take(face.enabled, control.Enabled, kEnabled, changes);

@@ -150,11 +150,17 @@ void Session::OpenWaitingBox() {
 
 void Session::Show() {
   if (screen_ == nullptr) return;
-  bool shown = !access_shown_;
-  if (mirror_.CaptionChanged()) {
-    screen_->ShowTitle(translator_(form_->Caption));
-    shown = true;
-  }
+  // What a screen reader is told is found again for the controls shown now;
+  // for all of them when something moved, came, went or changed its enabled
+  // state, since that can cover, uncover or disable others.
+  bool everything = !access_shown_;
+  std::vector<std::size_t> touched;
+  auto shown_now = [&](std::size_t index, unsigned changes) {
+    ShowControl(index, changes);
+    if (changes & (kBox | kEnabled)) everything = true;
+    touched.push_back(index);
+  };
+  if (mirror_.CaptionChanged()) screen_->ShowTitle(translator_(form_->Caption));
   // What a control shows under a cover or while hidden waits until it can be
   // seen: the tax countdown counts on the title, under its picture, and
   // neither front end need set its text there at every tick.
@@ -164,8 +170,7 @@ void Session::Show() {
       deferred_[update.index] |= update.changes;
       continue;
     }
-    ShowControl(update.index, update.changes);
-    shown = true;
+    shown_now(update.index, update.changes | deferred_[update.index]);
   }
   for (std::size_t k = 0; k < waiting_.size();) {
     const std::size_t index = waiting_[k];
@@ -173,16 +178,21 @@ void Session::Show() {
       ++k;
       continue;
     }
-    if (deferred_[index] != 0) {
-      ShowControl(index, 0);
-      shown = true;
-    }
+    if (deferred_[index] != 0) shown_now(index, deferred_[index]);
     waiting_[k] = waiting_.back();
     waiting_.pop_back();
   }
-  // Nothing reached the screen and the focus stayed: nothing a screen reader
-  // is told changed either.
-  if (shown || !focus_shown_ || focus_ != shown_focus_) ShowFocusAndAccess();
+  if (everything || !focus_shown_ || focus_ != shown_focus_) {
+    ShowFocusAndAccess();
+    return;
+  }
+  // Only texts and states changed: a list's name follows its label's caption.
+  for (std::size_t k = 0, n = touched.size(); k < n; ++k) {
+    const std::string_view named = ControlNamedBy(Definition(touched[k]).name);
+    if (named.empty()) continue;
+    if (const std::optional<std::size_t> index = IndexOf(named)) touched.push_back(*index);
+  }
+  for (std::size_t index : touched) ShowAccessOf(index);
 }
 
 void Session::FocusOn(std::size_t index) {
@@ -237,19 +247,21 @@ void Session::WrapFocus(bool backwards) {
   ShowFocusAndAccess();
 }
 
+void Session::ShowAccessOf(std::size_t index) {
+  Accessible now = AccessibleOf(*this, index, focus_ == index);
+  const unsigned changes = access_shown_ ? CompareAccess(access_[index], now) : kAllAccess;
+  if (changes == 0) return;
+  access_[index] = std::move(now);
+  if (access_[index].role != Role::None) screen_->ShowAccessible(index, access_[index], changes);
+}
+
 void Session::ShowFocusAndAccess() {
   if (screen_ == nullptr) return;
   // A control that can no longer take the focus hands it on to the next one,
   // going round; with none focused, the first one takes it.
   if (focus_ && !Focusable(*this, *focus_)) focus_ = NextFocus(*this, focus_, false);
   if (!focus_) focus_ = NextFocus(*this, std::nullopt, false);
-  for (std::size_t i = 0; i < ControlCount(); ++i) {
-    Accessible now = AccessibleOf(*this, i, focus_ == i);
-    const unsigned changes = access_shown_ ? CompareAccess(access_[i], now) : kAllAccess;
-    if (changes == 0) continue;
-    access_[i] = std::move(now);
-    if (access_[i].role != Role::None) screen_->ShowAccessible(i, access_[i], changes);
-  }
+  for (std::size_t i = 0; i < ControlCount(); ++i) ShowAccessOf(i);
   access_shown_ = true;
   // After the controls are shown: a front end cannot focus a hidden widget.
   if (!focus_shown_ || focus_ != shown_focus_) {

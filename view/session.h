@@ -151,6 +151,8 @@ class Session {
   // The focus to a control that can take it, then what changed for screen
   // readers, reported.
   void ShowFocusAndAccess();
+  // What changed for screen readers about control `index`, reported.
+  void ShowAccessOf(std::size_t index);
 
   Translator translator_;
   TranslatingPlatform platform_;  // the rules' questions pass through the translator
