@@ -34,6 +34,13 @@ constexpr std::uintmax_t kLoadSamplesOnUse = 1u << 20;
 // stopped; the bell then stays silent until its file changes.
 constexpr auto kRenderTimeout = std::chrono::seconds(20);
 
+// The chime's length in frames: the file's notes, cut off if too long, and
+// the ring after them.
+long ChimeFrames(const std::vector<std::uint8_t>& midi) {
+  const double seconds = std::min(MidiSeconds(midi), kLongestBellSeconds) + kReleaseTailSeconds;
+  return static_cast<long>(seconds * Chime::kRate);
+}
+
 // Settings, synthesizer and player of one rendering, freed in the right order
 // before the library closes.
 class Renderer {
@@ -78,16 +85,18 @@ class Renderer {
     fluid_.player_play(player_);
     // The player is driven by the synthesizer's own sample clock, so writing
     // frames plays the file as fast as they can be computed. In floating
-    // point, so that bringing the chime to its level loses nothing.
-    const double seconds = std::min(MidiSeconds(midi), kLongestBellSeconds) + kReleaseTailSeconds;
-    const long frames = static_cast<long>(seconds * Chime::kRate);
-    std::vector<float> samples(static_cast<std::size_t>(frames) * Chime::kChannels);
+    // point, so that bringing the chime to its level loses nothing; the two
+    // channels FluidSynth writes are then mixed into one.
+    const long frames = ChimeFrames(midi);
+    std::vector<float> stereo(static_cast<std::size_t>(frames) * 2);
     for (long at = 0; at < frames; at += kBlockFrames) {
       const int n = static_cast<int>(std::min<long>(kBlockFrames, frames - at));
-      float* out = samples.data() + at * Chime::kChannels;
-      fluid_.synth_write_float(synth_, n, out, 0, Chime::kChannels, out, 1, Chime::kChannels);
+      float* out = stereo.data() + at * 2;
+      fluid_.synth_write_float(synth_, n, out, 0, 2, out, 1, 2);
     }
-    chime.samples = ScaledToPeak(samples);
+    std::vector<float> mono(static_cast<std::size_t>(frames));
+    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
+    chime.samples = ScaledToPeak(mono);
     return chime;
   }
 
@@ -141,10 +150,14 @@ std::optional<Chime> RenderHere(const std::vector<std::uint8_t>& midi, const std
   _exit(chime ? 0 : 1);  // no exit handlers: they belong to the parent
 }
 
-// Everything the child writes, until it closes the pipe or time is up.
-bool ReadAll(int fd, std::string& out) {
+// Everything the child writes, until it closes the pipe or time is up, into
+// `out` from its first byte; `filled` says how many bytes came. More than
+// `out` holds is a failure.
+bool ReadAll(int fd, std::vector<std::int16_t>& out, std::size_t& filled) {
   const auto deadline = std::chrono::steady_clock::now() + kRenderTimeout;
-  char buffer[1 << 16];
+  char* bytes = reinterpret_cast<char*>(out.data());
+  const std::size_t size = out.size() * sizeof(std::int16_t);
+  filled = 0;
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
@@ -152,11 +165,12 @@ bool ReadAll(int fd, std::string& out) {
     const int ready = poll(&p, 1, static_cast<int>(left.count()));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return false;
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    char spill;  // a byte past the end: the child wrote too much
+    const ssize_t n = filled < size ? read(fd, bytes + filled, size - filled) : read(fd, &spill, 1);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
+    if (n < 0 || (n > 0 && filled >= size)) return false;
     if (n == 0) return true;
-    out.append(buffer, static_cast<std::size_t>(n));
+    filled += static_cast<std::size_t>(n);
   }
 }
 
@@ -180,8 +194,12 @@ std::optional<Chime> RenderChime(const std::vector<std::uint8_t>& midi, const st
     why = "cannot start the renderer";
     return std::nullopt;
   }
-  std::string out;
-  const bool complete = ReadAll(fds[0], out);
+  // Read straight into the chime: the game never holds the sound twice. A
+  // failing child writes its reason here instead.
+  Chime chime;
+  chime.samples.resize(static_cast<std::size_t>(ChimeFrames(midi)) * Chime::kChannels);
+  std::size_t filled = 0;
+  const bool complete = ReadAll(fds[0], chime.samples, filled);
   close(fds[0]);
   if (!complete) kill(child, SIGKILL);
   int status = 0;
@@ -189,18 +207,16 @@ std::optional<Chime> RenderChime(const std::vector<std::uint8_t>& midi, const st
   }
   if (!complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     if (!complete) {
-      why = "the renderer took too long";
+      why = "the renderer took too long or wrote too much";
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == 1) {
-      why = out;
+      why.assign(reinterpret_cast<const char*>(chime.samples.data()), filled);
     } else {
       why = WIFSIGNALED(status) ? "the renderer ended by signal " + std::to_string(WTERMSIG(status))
                                 : "the renderer failed with status " + std::to_string(WEXITSTATUS(status));
     }
     return std::nullopt;
   }
-  Chime chime;
-  chime.samples.resize(out.size() / sizeof(std::int16_t));
-  std::memcpy(chime.samples.data(), out.data(), chime.samples.size() * sizeof(std::int16_t));
+  chime.samples.resize(filled / sizeof(std::int16_t));
   return chime;
 }
 

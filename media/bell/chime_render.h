@@ -10,10 +10,12 @@
 
 namespace magicshop::media {
 
+// One channel: the bell stands in the middle, and the server spreads it over
+// the speakers; half the memory of two equal channels, here and in the server.
 struct Chime {
   static constexpr int kRate = 44100;
-  static constexpr int kChannels = 2;
-  std::vector<std::int16_t> samples;  // interleaved left and right, 16 bit
+  static constexpr int kChannels = 1;
+  std::vector<std::int16_t> samples;  // 16 bit
 };
 
 // The file's notes and, after them, the instrument's ring; `soundfonts` are
