@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "media/bell/audio_probe.h"
+#include "media/bell/child_process.h"
+#include "media/bell/chime_render.h"
 #include "media/bell/pulse_library.h"
 #include "media/bell/server_chime.h"
 #include "media/midi_file.h"
@@ -16,6 +18,28 @@ namespace {
 
 constexpr const char* kNoServer = "No audio output answers: the bell is silent until one does.";
 constexpr const char* kServerLost = "The audio output went away: the bell is silent until it comes back.";
+// A renderer that takes longer (a General MIDI set on a slow disk, say) is
+// stopped; the bell then stays silent until the next arrival tries again.
+constexpr auto kRenderTimeout = std::chrono::seconds(20);
+constexpr std::size_t kLongestName = 256;
+
+// In a child process: renders the chime and puts it into the server's cache
+// over a connection of the child's own (the parent's cannot be shared), left
+// there when the child ends. Returns the cache entry's name. The game's
+// process never maps FluidSynth nor holds the sound.
+std::optional<std::string> RenderAndUpload(const std::vector<std::uint8_t>& midi,
+                                           const BellPlayer::Options& options, std::string& why) {
+  const std::optional<Chime> chime = RenderChimeHere(midi, options.soundfonts, options.libraries, why);
+  if (!chime) return std::nullopt;
+  const std::unique_ptr<PulseLibrary> pulse = OpenPulseLibrary(options.server_libraries, why, PulseCopy::kOwn);
+  if (pulse == nullptr) return std::nullopt;
+  ServerChime server(*pulse);
+  if (!server.Upload(*chime)) {
+    why = "the sound server did not take it";
+    return std::nullopt;
+  }
+  return server.Release();
+}
 
 }  // namespace
 
@@ -64,7 +88,7 @@ void BellPlayer::Play(const std::string& path, const std::string& shown_name) {
   std::lock_guard lock(mutex_);
   // The same chime, already in the server's cache, rings from here at once:
   // a request written to the socket, no worker to start and wake.
-  if (!running_ && server_ != nullptr && rendered_midi_ == midi && chime_ && server_->Uploaded() &&
+  if (!running_ && server_ != nullptr && rendered_midi_ == midi && server_->Uploaded() &&
       server_->Connected() && !server_->Refused() && server_->Play(false)) {
     ++bells_started_;
     ++bells_heard_;
@@ -145,20 +169,21 @@ ServerChime* BellPlayer::EnsureServer() {
 }
 
 bool BellPlayer::EnsureUploaded(ServerChime& server, const std::vector<std::uint8_t>& midi) {
-  if (rendered_midi_ != midi) {
-    std::string why;
-    chime_ = RenderChime(midi, options_.soundfonts, options_.libraries, why);
-    if (!chime_) {
-      // Tried again at the next arrival (a renderer that hung may not hang twice).
-      rendered_midi_.reset();
-      ReportSilence("The bell stays silent: cannot render it (" + why + ")");
-    } else {
-      rendered_midi_ = midi;
-      std::lock_guard lock(mutex_);
-      ++chimes_rendered_;
-    }
+  if (rendered_midi_ == midi && server.Uploaded()) return true;
+  std::string why;
+  const std::optional<std::string> name = RunInChild(
+      [&](std::string& reason) { return RenderAndUpload(midi, options_, reason); }, kRenderTimeout, kLongestName, why);
+  if (!name) {
+    // Tried again at the next arrival (a renderer that hung may not hang twice).
+    rendered_midi_.reset();
+    ReportSilence("The bell stays silent: cannot render it (" + why + ")");
+    return false;
   }
-  return chime_.has_value() && server.Upload(*chime_);
+  server.Adopt(*name);
+  rendered_midi_ = midi;
+  std::lock_guard lock(mutex_);
+  ++chimes_rendered_;
+  return true;
 }
 
 void BellPlayer::Ring(const std::vector<std::uint8_t>& midi) {

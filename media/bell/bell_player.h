@@ -1,7 +1,8 @@
 #pragma once
 // The door bell: a standard MIDI file, rendered once to sound by FluidSynth
-// (in a child process that then ends) and played by the sound server from its
-// sample cache at each arrival. Once the chime is in the cache, Play writes
+// and put into the sound server's sample cache, both in a child process that
+// then ends (the game's process never maps FluidSynth nor holds the sound),
+// and played by the server from its cache at each arrival. Once the chime is in the cache, Play writes
 // the request to play it and returns; a short-lived worker thread does the
 // rest (connecting, rendering, uploading), so Play never waits for it.
 // Between bells no thread, stream or timer of ours runs. Nothing is loaded
@@ -18,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "media/bell/chime_render.h"
 
 namespace magicshop::media {
 
@@ -96,8 +96,7 @@ class BellPlayer {
   std::unique_ptr<ServerChime> server_;
   bool failed_for_good_ = false;
   bool silence_reported_ = false;
-  std::optional<std::vector<std::uint8_t>> rendered_midi_;  // the file the chime was rendered from
-  std::optional<Chime> chime_;
+  std::optional<std::vector<std::uint8_t>> rendered_midi_;  // the file the cached chime was rendered from
 };
 
 }  // namespace magicshop::media

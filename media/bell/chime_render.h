@@ -1,8 +1,6 @@
 #pragma once
-// The bell's MIDI file rendered to sound once, off line, in a child process:
-// FluidSynth is loaded there, plays the file into memory with the bell's
-// SoundFont, and leaves with the child. The game's process never maps it; the
-// sound server then plays the rendered chime at every arrival.
+// The bell's MIDI file rendered to sound, off line: FluidSynth plays the file
+// into memory with the bell's SoundFont.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,11 +16,14 @@ struct Chime {
   std::vector<std::int16_t> samples;  // 16 bit
 };
 
-// The file's notes and, after them, the instrument's ring; `soundfonts` are
-// tried in order, `libraries` are FluidSynth's shared-object names. Nothing
-// (and why in `why`) when no library or no SoundFont loads. Blocks while the
-// child renders: call it off the window's thread.
-std::optional<Chime> RenderChime(const std::vector<std::uint8_t>& midi, const std::vector<std::string>& soundfonts,
-                                 const std::vector<std::string>& libraries, std::string& why);
+// The file's notes and, after them, the instrument's ring, at the bell's
+// level; `soundfonts` are tried in order, `libraries` are FluidSynth's
+// shared-object names. Nothing (and why in `why`) when no library or no
+// SoundFont loads. FluidSynth stays loaded in this process for good, and
+// libinstpatch, which it brings in, makes a second FluidSynth in the same
+// process hang: only for a process that ends after it (RunInChild's).
+std::optional<Chime> RenderChimeHere(const std::vector<std::uint8_t>& midi,
+                                     const std::vector<std::string>& soundfonts,
+                                     const std::vector<std::string>& libraries, std::string& why);
 
 }  // namespace magicshop::media

@@ -45,11 +45,13 @@ PulseLibrary::~PulseLibrary() {
   if (handle != nullptr) dlclose(handle);
 }
 
-std::unique_ptr<PulseLibrary> OpenPulseLibrary(const std::vector<std::string>& names, std::string& why) {
+std::unique_ptr<PulseLibrary> OpenPulseLibrary(const std::vector<std::string>& names, std::string& why,
+                                               PulseCopy copy) {
   why = "no libpulse to try";
   for (const std::string& name : names) {
     auto library = std::make_unique<PulseLibrary>();
-    library->handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    library->handle = copy == PulseCopy::kOwn ? dlmopen(LM_ID_NEWLM, name.c_str(), RTLD_LAZY | RTLD_LOCAL)
+                                              : dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (library->handle == nullptr) {
       const char* error = dlerror();
       why = error != nullptr ? error : "cannot load " + name;

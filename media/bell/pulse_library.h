@@ -48,8 +48,14 @@ struct PulseLibrary {
   decltype(&::pa_stream_finish_upload) stream_finish_upload = nullptr;
 };
 
+// Which libpulse: the process's, or a copy of its own, loaded afresh in a
+// namespace of its own. libpulse refuses to work in a child process forked
+// after the parent used it; a copy of the child's own knows nothing of that.
+enum class PulseCopy { kShared, kOwn };
+
 // Opens the first of `names` that loads and has every call the bell makes;
 // null (and why in `why`) without one.
-std::unique_ptr<PulseLibrary> OpenPulseLibrary(const std::vector<std::string>& names, std::string& why);
+std::unique_ptr<PulseLibrary> OpenPulseLibrary(const std::vector<std::string>& names, std::string& why,
+                                               PulseCopy copy = PulseCopy::kShared);
 
 }  // namespace magicshop::media

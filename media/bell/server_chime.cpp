@@ -108,6 +108,12 @@ bool ServerChime::Upload(const Chime& chime) {
   return uploaded;
 }
 
+void ServerChime::Adopt(const std::string& name) {
+  if (name == name_) return;
+  Remove();
+  name_ = name;
+}
+
 bool ServerChime::Play(bool wait) {
   if (name_.empty() || !Connected()) return false;  // also takes the answers to earlier requests
   // The bell starts again from its beginning: the server drops the chime

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "media/bell/chime_render.h"
 #include "media/bell/pulse_library.h"
@@ -29,6 +30,12 @@ class ServerChime {
   // Puts `chime` into the server's cache in place of the one there before.
   bool Upload(const Chime& chime);
   bool Uploaded() const { return !name_.empty(); }
+  // The uploaded chime's name, left in the cache when this connection ends
+  // (the uploading process's); empty before an upload.
+  std::string Release() { return std::exchange(name_, std::string()); }
+  // Plays from now on the chime another connection put in the cache under
+  // `name`, taking the one before out of the cache.
+  void Adopt(const std::string& name);
 
   // Plays the uploaded chime from its beginning, cutting off the one before if
   // it still sounds. With `wait`, true once the server has started it;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "tests/media/jpeg_fixtures.h"
 #include "tests/media/load_error.h"
 #include "tests/media/scratch_dir.h"
+#include "media/bell/child_process.h"
 #include "media/bell/chime_render.h"
 #include "media/midi_file.h"
 #include "game/form/platform.h"
@@ -38,6 +40,25 @@ bool FluidSynthMapped() {
     if (line.find("libfluidsynth") != std::string::npos) return true;
   }
   return false;
+}
+
+// The chime of `midi` rendered in a child process, as the bell renders it.
+std::optional<media::Chime> RenderInChild(const std::vector<std::uint8_t>& midi,
+                                          const std::vector<std::string>& soundfonts,
+                                          const std::vector<std::string>& libraries, std::string& why) {
+  const std::optional<std::string> bytes = media::RunInChild(
+      [&](std::string& reason) -> std::optional<std::string> {
+        const std::optional<media::Chime> chime = media::RenderChimeHere(midi, soundfonts, libraries, reason);
+        if (!chime) return std::nullopt;
+        return std::string(reinterpret_cast<const char*>(chime->samples.data()),
+                           chime->samples.size() * sizeof(std::int16_t));
+      },
+      std::chrono::seconds(20), std::size_t(1) << 24, why);
+  if (!bytes) return std::nullopt;
+  media::Chime chime;
+  chime.samples.resize(bytes->size() / sizeof(std::int16_t));
+  std::memcpy(chime.samples.data(), bytes->data(), chime.samples.size() * sizeof(std::int16_t));
+  return chime;
 }
 
 bool WaitFor(const std::function<bool()>& condition) {
@@ -96,7 +117,7 @@ TEST(ChimeRender, RendersTheNotesAndTheRingWithoutMappingTheSynthesizer) {
   const std::vector<std::string> soundfonts(options.soundfonts.begin() + 1, options.soundfonts.end());
   for (int round = 1; round <= 2; ++round) {
     std::string why;
-    const std::optional<media::Chime> chime = media::RenderChime(kChime, soundfonts, options.libraries, why);
+    const std::optional<media::Chime> chime = RenderInChild(kChime, soundfonts, options.libraries, why);
     ASSERT_TRUE(chime.has_value()) << why;
     // One beat at 120 per minute, then the ring.
     EXPECT_EQ(chime->samples.size(), std::size_t(2.5 * media::Chime::kRate) * media::Chime::kChannels);
@@ -121,7 +142,7 @@ TEST(ChimeRender, WithoutTheLibraryOrASoundFontNothingIsRendered) {
   };
   for (const Case& c : cases) {
     std::string why;
-    EXPECT_FALSE(media::RenderChime(kChime, c.soundfonts, c.libraries, why).has_value()) << c.what;
+    EXPECT_FALSE(RenderInChild(kChime, c.soundfonts, c.libraries, why).has_value()) << c.what;
     EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
   }
   EXPECT_FALSE(FluidSynthMapped());
