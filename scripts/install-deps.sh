@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev libfluidsynth-dev libasound2-dev timgm6mb-soundfont fonts-ipafont-gothic
+  qt6-base-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev libfluidsynth-dev libpulse-dev libasound2-dev timgm6mb-soundfont fonts-ipafont-gothic
+  python3 python3-fonttools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   gettext
   clang libclang-rt-14-dev

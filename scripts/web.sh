@@ -96,7 +96,7 @@ $out/native/tools/magicshop_print_page_texts >$site/page_texts.js
 
 # The shipped font, cut down to the characters the game can show, in every
 # language of its catalogues.
-$python frontends/web/game_characters.py game view media frontends/web po docs/help >$out/characters.txt
+$python tools/texts/game_characters.py game view media frontends po docs/help >$out/characters.txt
 if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game.woff2 ]; then
   $python -m fontTools.subset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
     --text-file=$out/characters.txt --flavor=woff2 --layout-features='*' \

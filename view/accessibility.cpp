@@ -46,6 +46,17 @@ std::string NameOf(const Session& session, std::size_t index) {
   return session.Face(index).caption;
 }
 
+}  // namespace
+
+std::string_view ControlNamedBy(std::string_view label) {
+  for (const Naming& naming : kNames) {
+    if (!naming.label.empty() && naming.label == label) return naming.control;
+  }
+  return {};
+}
+
+namespace {
+
 bool EnabledWithParents(const Session& session, std::size_t index) {
   for (std::optional<std::size_t> at = index; at; at = session.ParentOf(*at)) {
     if (!session.Control(*at).Enabled) return false;

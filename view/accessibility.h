@@ -44,4 +44,8 @@ Accessible AccessibleOf(const Session& session, std::size_t index, bool focused)
 
 unsigned CompareAccess(const Accessible& was, const Accessible& now);
 
+// The control whose name is the caption of label `label` (a list is named by
+// the label before it); empty for none.
+std::string_view ControlNamedBy(std::string_view label);
+
 }  // namespace magicshop::view

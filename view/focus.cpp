@@ -40,13 +40,26 @@ Box VisiblePart(const Session& session, std::size_t index) {
   return Box{left, top, std::min(box.left + box.width, width) - left, std::min(box.top + box.height, height) - top};
 }
 
+// The window's panels, by index: the only controls that can cover others.
+const std::vector<std::size_t>& Panels() {
+  static const std::vector<std::size_t> panels = [] {
+    std::vector<std::size_t> found;
+    const std::vector<ControlDefinition>& definitions = WindowControls();
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+      if (definitions[i].kind == ControlKind::Panel) found.push_back(i);
+    }
+    return found;
+  }();
+  return panels;
+}
+
 // A shown panel of the same parent, stacked above `index`, lies over all that
 // can be seen of it.
 bool UnderAPanel(const Session& session, std::size_t index) {
   const std::vector<std::size_t>& ranks = StackRanks();
   const Box control = VisiblePart(session, index);
-  for (std::size_t other = 0; other < session.ControlCount(); ++other) {
-    if (other == index || session.Definition(other).kind != ControlKind::Panel) continue;
+  for (std::size_t other : Panels()) {
+    if (other == index) continue;
     if (session.ParentOf(other) != session.ParentOf(index) || ranks[other] < ranks[index]) continue;
     const TControl& panel = session.Control(other);
     if (panel.Width > 0 && Contains(ControlBox(panel), control)) return true;

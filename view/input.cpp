@@ -3,12 +3,12 @@
 namespace magicshop::view {
 
 namespace {
-bool NamesALine(const TListBox& list, int row) {
+bool NamesALine(const TListBox& list, int row) noexcept {
   return row >= 0 && static_cast<std::size_t>(row) < list.Items.size();
 }
 }  // namespace
 
-int ShownSelection(const TListBox& list) { return NamesALine(list, list.ItemIndex) ? list.ItemIndex : -1; }
+int ShownSelection(const TListBox& list) noexcept { return NamesALine(list, list.ItemIndex) ? list.ItemIndex : -1; }
 
 void ClickLine(TListBox& list, int row) {
   if (NamesALine(list, row)) list.ItemIndex = row;

@@ -7,7 +7,7 @@ namespace magicshop::view {
 
 // The line a list box shows selected: ItemIndex when it names a line, else
 // none (-1). The highlight never shows anything else.
-int ShownSelection(const TListBox& list);
+int ShownSelection(const TListBox& list) noexcept;
 
 // A click on line `row` of a list box selects it. A click below the last line
 // (`row` -1 or past the end) changes nothing: highlight and ItemIndex stay.

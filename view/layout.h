@@ -32,6 +32,6 @@ struct Box {
 Box LabelBox(const TLabel& label, int text_width, int text_height);
 
 // The box of any other control: as the model says.
-Box ControlBox(const TControl& control);
+Box ControlBox(const TControl& control) noexcept;
 
 }  // namespace magicshop::view

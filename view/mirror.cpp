@@ -11,7 +11,7 @@ namespace {
 const std::string kNoCaption;
 const std::vector<std::string> kNoItems;
 
-const std::string& CaptionOf(const TControl& control) {
+const std::string& CaptionOf(const TControl& control) noexcept {
   switch (control.Kind) {
     case ControlKind::Label: return static_cast<const TLabel&>(control).Caption;
     case ControlKind::Button: return static_cast<const TButton&>(control).Caption;
@@ -21,7 +21,7 @@ const std::string& CaptionOf(const TControl& control) {
   }
 }
 
-const std::vector<std::string>& ItemsOf(const TControl& control) {
+const std::vector<std::string>& ItemsOf(const TControl& control) noexcept {
   return control.Kind == ControlKind::ListBox ? static_cast<const TListBox&>(control).Items : kNoItems;
 }
 
@@ -51,15 +51,49 @@ ControlFace SmallFaceOf(const TControl& control) {
   return face;
 }
 
-unsigned Compare(const ControlFace& was, const ControlFace& now) {
+// Takes `now` into `kept` when they differ, and says so in `changes`.
+template <typename T>
+void Take(T& kept, const T& now, unsigned bit, unsigned& changes) noexcept {
+  if (kept == now) return;
+  kept = now;
+  changes |= bit;
+}
+
+// Brings the small fields of `face` (all but the caption and the lines) up to
+// `control`'s, comparing in place: an unchanged control costs no copy, no
+// allocation and no reference count. Nothing here throws, and saying so spares
+// the WebAssembly build a trip through JavaScript's exception handling per call.
+unsigned TakeSmallFace(const TControl& control, ControlFace& face) noexcept {
   unsigned changes = 0;
-  if (was.box != now.box) changes |= kBox;
-  if (was.enabled != now.enabled) changes |= kEnabled;
-  if (was.checked != now.checked) changes |= kChecked;
-  if (was.selection != now.selection) changes |= kSelection;
-  if (was.min != now.min || was.max != now.max || was.position != now.position) changes |= kProgress;
-  if (was.picture != now.picture) changes |= kPicture;
-  if (was.interval != now.interval) changes |= kInterval;
+  Take(face.box, ControlBox(control), kBox, changes);
+  Take(face.enabled, control.Enabled, kEnabled, changes);
+  switch (control.Kind) {
+    case ControlKind::RadioButton:
+      Take(face.checked, static_cast<const TRadioButton&>(control).Checked, kChecked, changes);
+      break;
+    case ControlKind::Image: Take(face.picture, static_cast<const TImage&>(control).Picture, kPicture, changes); break;
+    case ControlKind::ListBox:
+      Take(face.selection, ShownSelection(static_cast<const TListBox&>(control)), kSelection, changes);
+      break;
+    case ControlKind::ProgressBar: {
+      const auto& bar = static_cast<const TProgressBar&>(control);
+      const int max = std::max(bar.Min, bar.Max);
+      const int position = std::clamp(bar.Position, bar.Min, max);
+      if (face.min != bar.Min || face.max != max || face.position != position) {
+        face.min = bar.Min;
+        face.max = max;
+        face.position = position;
+        changes |= kProgress;
+      }
+      break;
+    }
+    case ControlKind::Timer: {
+      const auto& timer = static_cast<const TTimer&>(control);
+      Take(face.interval, timer.Enabled && timer.Interval > 0 ? timer.Interval : 0, kInterval, changes);
+      break;
+    }
+    default: break;
+  }
   return changes;
 }
 
@@ -85,8 +119,7 @@ std::vector<Mirror::Update> Mirror::Refresh() {
     if (controls_[i] == nullptr) continue;
     const TControl& control = *controls_[i];
     ControlFace& kept = faces_[i];
-    ControlFace now = SmallFaceOf(control);
-    unsigned changes = first_ ? kEverything : Compare(kept, now);
+    unsigned changes = TakeSmallFace(control, kept);
     // Only what changed is copied: the shelf's lines are not copied on every tick.
     const std::string& caption = CaptionOf(control);
     if (first_ || kept.caption != caption) {
@@ -98,11 +131,8 @@ std::vector<Mirror::Update> Mirror::Refresh() {
       changes |= kItems;
       kept.items = items;
     }
-    if (changes == 0) continue;
-    now.caption = std::move(kept.caption);
-    now.items = std::move(kept.items);
-    kept = std::move(now);
-    updates.push_back({i, changes});
+    if (first_) changes = kEverything;
+    if (changes != 0) updates.push_back({i, changes});
   }
   first_ = false;
   return updates;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/save/save_import.h"
+#include "view/focus.h"
 #include "view/input.h"
 #include "view/languages.h"
 #include "view/tooltips.h"
@@ -20,6 +21,7 @@ Session::Session(Platform& platform, ErrorBoxes::LogLine log)
   boxes_.resize(definitions.size());
   measured_.resize(definitions.size());
   access_.resize(definitions.size());
+  deferred_.resize(definitions.size());
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     if (!definitions[i].parent.empty()) parents_[i] = IndexOf(definitions[i].parent);
     if (definitions[i].kind == ControlKind::Timer) tick_ = definitions[i].onEvent;
@@ -148,9 +150,49 @@ void Session::OpenWaitingBox() {
 
 void Session::Show() {
   if (screen_ == nullptr) return;
+  // What a screen reader is told is found again for the controls shown now;
+  // for all of them when something moved, came, went or changed its enabled
+  // state, since that can cover, uncover or disable others.
+  bool everything = !access_shown_;
+  std::vector<std::size_t> touched;
+  auto shown_now = [&](std::size_t index, unsigned changes) {
+    ShowControl(index, changes);
+    if (changes & (kBox | kEnabled)) everything = true;
+    touched.push_back(index);
+  };
   if (mirror_.CaptionChanged()) screen_->ShowTitle(translator_(form_->Caption));
-  for (const Mirror::Update& update : mirror_.Refresh()) ShowControl(update.index, update.changes);
-  ShowFocusAndAccess();
+  // What a control shows under a cover or while hidden waits until it can be
+  // seen: the tax countdown counts on the title, under its picture, and
+  // neither front end need set its text there at every tick.
+  for (const Mirror::Update& update : mirror_.Refresh()) {
+    if (access_shown_ && (update.changes & ~kDeferrable) == 0 && !Shown(*this, update.index)) {
+      if (deferred_[update.index] == 0) waiting_.push_back(update.index);
+      deferred_[update.index] |= update.changes;
+      continue;
+    }
+    shown_now(update.index, update.changes | deferred_[update.index]);
+  }
+  for (std::size_t k = 0; k < waiting_.size();) {
+    const std::size_t index = waiting_[k];
+    if (deferred_[index] != 0 && !Shown(*this, index)) {
+      ++k;
+      continue;
+    }
+    if (deferred_[index] != 0) shown_now(index, deferred_[index]);
+    waiting_[k] = waiting_.back();
+    waiting_.pop_back();
+  }
+  if (everything || !focus_shown_ || focus_ != shown_focus_) {
+    ShowFocusAndAccess();
+    return;
+  }
+  // Only texts and states changed: a list's name follows its label's caption.
+  for (std::size_t k = 0, n = touched.size(); k < n; ++k) {
+    const std::string_view named = ControlNamedBy(Definition(touched[k]).name);
+    if (named.empty()) continue;
+    if (const std::optional<std::size_t> index = IndexOf(named)) touched.push_back(*index);
+  }
+  for (std::size_t index : touched) ShowAccessOf(index);
 }
 
 void Session::FocusOn(std::size_t index) {
@@ -205,19 +247,21 @@ void Session::WrapFocus(bool backwards) {
   ShowFocusAndAccess();
 }
 
+void Session::ShowAccessOf(std::size_t index) {
+  Accessible now = AccessibleOf(*this, index, focus_ == index);
+  const unsigned changes = access_shown_ ? CompareAccess(access_[index], now) : kAllAccess;
+  if (changes == 0) return;
+  access_[index] = std::move(now);
+  if (access_[index].role != Role::None) screen_->ShowAccessible(index, access_[index], changes);
+}
+
 void Session::ShowFocusAndAccess() {
   if (screen_ == nullptr) return;
   // A control that can no longer take the focus hands it on to the next one,
   // going round; with none focused, the first one takes it.
   if (focus_ && !Focusable(*this, *focus_)) focus_ = NextFocus(*this, focus_, false);
   if (!focus_) focus_ = NextFocus(*this, std::nullopt, false);
-  for (std::size_t i = 0; i < ControlCount(); ++i) {
-    Accessible now = AccessibleOf(*this, i, focus_ == i);
-    const unsigned changes = access_shown_ ? CompareAccess(access_[i], now) : kAllAccess;
-    if (changes == 0) continue;
-    access_[i] = std::move(now);
-    if (access_[i].role != Role::None) screen_->ShowAccessible(i, access_[i], changes);
-  }
+  for (std::size_t i = 0; i < ControlCount(); ++i) ShowAccessOf(i);
   access_shown_ = true;
   // After the controls are shown: a front end cannot focus a hidden widget.
   if (!focus_shown_ || focus_ != shown_focus_) {
@@ -257,6 +301,8 @@ Box Session::PlaceOf(std::size_t index, bool measure) {
 }
 
 void Session::ShowControl(std::size_t index, unsigned changes) {
+  changes |= deferred_[index];
+  deferred_[index] = 0;
   // The shown face follows the mirror's; only changed texts are translated again.
   const ControlFace& model = mirror_.Faces()[index];
   ControlFace& face = shown_[index];

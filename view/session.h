@@ -151,6 +151,8 @@ class Session {
   // The focus to a control that can take it, then what changed for screen
   // readers, reported.
   void ShowFocusAndAccess();
+  // What changed for screen readers about control `index`, reported.
+  void ShowAccessOf(std::size_t index);
 
   Translator translator_;
   TranslatingPlatform platform_;  // the rules' questions pass through the translator
@@ -169,6 +171,11 @@ class Session {
   bool focus_shown_ = false;
   std::vector<Accessible> access_;
   bool access_shown_ = false;
+  // What a control that cannot be seen has not been shown yet, by index, and
+  // the controls that have some.
+  static constexpr unsigned kDeferrable = kCaption | kChecked | kItems | kSelection | kProgress | kPicture;
+  std::vector<unsigned> deferred_;
+  std::vector<std::size_t> waiting_;
 };
 
 }  // namespace magicshop::view

@@ -1,8 +1,8 @@
 // The bell's latency on a real sound server: from Play (as an arrival calls
 // it) to the first sample the sink plays that is not silence. Starts its own
 // PulseAudio server with a null sink, records the sink's monitor, and plays
-// the bell `count` times, each after the previous one has let the device go,
-// as customers come in the shop. Prints every latency, the median and the worst.
+// the bell `count` times, each after the previous one has ended, as customers
+// come in the shop. Prints every latency, the median and the worst.
 //   magicshop_bell_latency <folder with midi/bell.mid and midi/bell.sf2> [count, default 20]
 #include <algorithm>
 #include <chrono>
@@ -18,8 +18,8 @@
 
 namespace {
 
-// Well after the bell and its two-second ring have let the device go, so each
-// bell opens the device anew as an arrival in the shop does.
+// Well after the bell and its two-second ring have ended, so each bell starts
+// on a quiet sink as an arrival in the shop does.
 constexpr auto kBetweenBells = std::chrono::milliseconds(4000);
 // The null sink plays exact zeros while nothing sounds; anything above this
 // (of 32767) is the bell.
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   magicshop::media::BellPlayer::Options options = magicshop::media::BellPlayer::DefaultOptions();
   options.soundfonts.insert(options.soundfonts.begin(), folder + "/midi/bell.sf2");
   magicshop::media::BellPlayer bell(options);
-  bell.Prepare();  // as the game does once its window shows
+  bell.Prepare(folder + "/midi/bell.mid");  // as the game does once its window shows
   bell.WaitUntilReady();
   std::vector<std::int64_t> played;
   for (int i = 0; i < count; ++i) {

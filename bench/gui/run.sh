@@ -8,13 +8,17 @@
 #   CPU time and wake-ups over a minute on the title and in the shop, each by
 #   thread ("exited": threads that ended within the minute, such as a bell's
 #   audio threads), with the bells rung meanwhile;
-# then the ShowPicture benchmark. The sound server is a PulseAudio server of its
-# own with a null sink in a private runtime folder; without a display it starts
-# a virtual one. Takes about seven minutes.
+# then the ShowPicture benchmark and a title tick in the window; and, when the
+# page is built (build-web/site, or $MAGICSHOP_WEB_SITE), the page's heartbeat
+# tick with and without its mirror (bench/web/run.py). The sound server is a
+# PulseAudio server of its own with a null sink in a private runtime folder;
+# without a display it starts a virtual one. Takes about seven minutes.
 # Usage: bench/gui/run.sh [build dir, default build] [launches, default 5]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+repo=$(pwd)
 here=$(realpath bench/gui)
+site=$(realpath -m "${MAGICSHOP_WEB_SITE:-build-web/site}")
 build=$(realpath "${1:-build}")
 runs=${2:-5}
 idle=${MAGICSHOP_IDLE_SECONDS:-60}
@@ -106,5 +110,12 @@ show() {  # label, bare line, game line, goal
 show "title (bare window, idle timer)        " "$title_bare" "$title_game" 1.2
 show "shop  (bare window, timer sets a label)" "$shop_bare" "$shop_game" 1.5
 
-echo "== ShowPicture of a 200 x 200 JPEG (goal under 1 ms)"
+echo "== ShowPicture of a 200 x 200 JPEG (goal under 1 ms); a title tick in the window"
 "$build/bench/gui/magicshop_show_picture_bench" --benchmark_min_time=0.5
+
+echo "== the page's heartbeat tick (goal: with the mirror <= 10 us)"
+if [ -f "$site/magicshop.wasm" ]; then
+  (cd "$repo" && /usr/bin/python3 bench/web/run.py "$site" | grep 'heartbeat tick')
+else
+  echo "no page built at $site (scripts/web.sh --build-only builds it)"
+fi

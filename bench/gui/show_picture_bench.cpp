@@ -1,6 +1,8 @@
 // ShowPicture of a 200 x 200 JPEG: decoding into the model, and with the view
 // following (the image widget repainted).
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -25,7 +27,7 @@ struct Scene {
 
 BellPlayer::Options Silent() {
   BellPlayer::Options options = BellPlayer::DefaultOptions();
-  options.drivers.clear();
+  options.server_libraries.clear();  // no sound server is tried
   return options;
 }
 
@@ -56,6 +58,38 @@ void BM_ShowPictureOnScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowPictureOnScreen)->Unit(benchmark::kMicrosecond);
+
+// Counts the paint events widgets receive.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A heartbeat tick on the title as the window takes it: the rules, the
+// mirror, the widgets that changed, and the paint that follows ("paints":
+// widgets painted per tick; the title shows nothing that changes).
+void BM_TitleTickInWindow(benchmark::State& state) {
+  Scene scene;
+  magicshop::qt::QtPlatform platform(Silent());
+  magicshop::qt::GameWindow window(platform);
+  window.show();
+  window.Sync();
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  QCoreApplication::instance()->installEventFilter(&counter);
+  for (auto _ : state) {
+    window.Session().Tick();
+    QCoreApplication::processEvents();
+  }
+  state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TitleTickInWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -34,8 +34,8 @@ EM_JS(void, js_access, (int index, int role, const char* name, int exposed, int 
               live != 0);
 });
 EM_JS(void, js_timer, (int interval), { Heartbeat.set(interval); });
-EM_JS(void, js_measure, (const char* font, const char* text, int* size), {
-  const m = Controls.measure(UTF8ToString(font), UTF8ToString(text));
+EM_JS(void, js_measure, (int index, const char* text, int* size), {
+  const m = Controls.measure(index, UTF8ToString(text));
   HEAP32[size >> 2] = m[0];
   HEAP32[(size >> 2) + 1] = m[1];
 });
@@ -79,9 +79,9 @@ void PageAccess(int index, const PageAccessible& a) {
             a.value, a.live ? 1 : 0);
 }
 void PageTimer(int interval) { js_timer(interval); }
-void PageMeasure(const char* font, const char* text, int* width, int* height) {
+void PageMeasure(int index, const char* text, int* width, int* height) {
   int size[2] = {0, 0};
-  js_measure(font, text, size);
+  js_measure(index, text, size);
   *width = size[0];
   *height = size[1];
 }

@@ -46,8 +46,8 @@ void PageAccess(int index, const PageAccessible& accessible);
 // The heartbeat's period in milliseconds; 0 stops it. A new period restarts
 // the count.
 void PageTimer(int interval);
-// Width and height of `text` in `font`, in pixels, rounded up.
-void PageMeasure(const char* font, const char* text, int* width, int* height);
+// Width and height of `text` in control `index`'s font, in pixels, rounded up.
+void PageMeasure(int index, const char* text, int* width, int* height);
 void PageErrorBox(const char* title, const char* message);
 void PageBell();
 void PageClosed();

@@ -71,7 +71,7 @@ void PageScreen::OpenErrorBox(const std::string& caption, const std::string& mes
 
 view::TextSize PageScreen::MeasureText(std::size_t index, const std::string& text) {
   view::TextSize size;
-  PageMeasure(fonts_[index].c_str(), text.c_str(), &size.width, &size.height);
+  PageMeasure(static_cast<int>(index), text.c_str(), &size.width, &size.height);
   return size;
 }
 
@@ -84,10 +84,17 @@ void PageScreen::ShowFocus(std::optional<std::size_t> index) {
   PageFocus(static_cast<int>(*index), ring.inset, static_cast<int>(ring.dark), static_cast<int>(ring.light));
 }
 
-void PageScreen::ShowAccessible(std::size_t index, const view::Accessible& a, unsigned) {
+void PageScreen::ShowAccessible(std::size_t index, const view::Accessible& a, unsigned changes) {
+  // A text's name is the text the element shows: a new name alone (the tax
+  // countdown's, at every tick) has no attribute to change.
+  const bool named_by_attribute =
+      a.role == view::Role::ListBox || a.role == view::Role::ProgressBar || a.role == view::Role::Image;
+  if (changes == view::kName && !named_by_attribute) return;
   // The page sets every attribute, each only when it differs: a control shown
-  // again must not keep a state from before it was hidden.
-  PageAccess(static_cast<int>(index), PageAccessible{static_cast<int>(a.role), a.name.c_str(), a.exposed, a.enabled,
+  // again must not keep a state from before it was hidden. Only what shows no
+  // text of its own gets its name as a label.
+  const char* label = named_by_attribute ? a.name.c_str() : "";
+  PageAccess(static_cast<int>(index), PageAccessible{static_cast<int>(a.role), label, a.exposed, a.enabled,
                                                      a.checked, a.selection, a.min, a.max, a.value, a.live});
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace magicshop::media {
@@ -30,9 +30,9 @@ std::string RuntimeDir() {
   return "/run/user/" + std::to_string(getuid());
 }
 
-// Where libpulse looks: $PULSE_SERVER, the user's runtime folder, the system
-// daemon. A server named by host or in a list is left for libpulse to find.
-bool PulseServerAnswers() {
+}  // namespace
+
+bool SoundServerAnswers() {
   if (const char* server = std::getenv("PULSE_SERVER"); server != nullptr && *server != '\0') {
     std::string_view name = server;
     if (name.starts_with("unix:")) name.remove_prefix(5);
@@ -40,38 +40,6 @@ bool PulseServerAnswers() {
     return Accepts(std::string(name));
   }
   return Accepts(RuntimeDir() + "/pulse/native") || Accepts("/var/run/pulse/native");
-}
-
-bool PipeWireAnswers() {
-  const char* remote = std::getenv("PIPEWIRE_REMOTE");
-  std::string name = remote != nullptr && *remote != '\0' ? remote : "pipewire-0";
-  return Accepts(name.starts_with("/") ? name : RuntimeDir() + "/" + name);
-}
-
-// A playback PCM node of a sound card: /dev/snd/pcmC<card>D<device>p.
-bool SoundCardPresent() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with("pcmC") && name.ends_with("p")) return true;
-  }
-  return false;
-}
-
-bool OssPresent() {
-  std::error_code ec;
-  return std::filesystem::exists("/dev/dsp", ec);
-}
-
-}  // namespace
-
-bool AudioOutputMayOpen(const std::string& driver) {
-  if (driver == "pulseaudio") return PulseServerAnswers();
-  if (driver == "pipewire") return PipeWireAnswers();
-  if (driver == "alsa") return SoundCardPresent() || PulseServerAnswers();  // ALSA's default may be the server
-  if (driver == "oss") return OssPresent();
-  if (driver == "sdl2") return PulseServerAnswers() || PipeWireAnswers() || SoundCardPresent();
-  return true;
 }
 
 }  // namespace magicshop::media

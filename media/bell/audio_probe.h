@@ -1,14 +1,11 @@
 #pragma once
-// Cheap checks, made before FluidSynth is loaded, of whether an audio driver
-// could open a device here: a sound server's socket that accepts, a sound
-// card's playback node. A machine without any then never pays for the
-// synthesizer and its sixty libraries.
-#include <string>
-
+// A cheap check, made before libpulse is loaded, of whether a sound server
+// (PulseAudio, or PipeWire's pulse server) takes connections here. A machine
+// without one then never pays for libpulse, FluidSynth and their libraries.
 namespace magicshop::media {
 
-// False only when `driver` (a FluidSynth audio driver name) surely finds no
-// device; drivers it knows nothing about are given a try.
-bool AudioOutputMayOpen(const std::string& driver);
+// Where libpulse looks: $PULSE_SERVER, the user's runtime folder, the system
+// daemon. A server named by host or in a list is left for libpulse to find.
+bool SoundServerAnswers();
 
 }  // namespace magicshop::media

@@ -14,51 +14,47 @@ bool Resolve(void* handle, const char* symbol, Function& function, std::string& 
   return function != nullptr;
 }
 
-bool ResolveAll(void* handle, FluidLibrary& f, std::string& missing) {
-  Resolve(handle, "new_fluid_settings", f.new_settings, missing);
-  Resolve(handle, "delete_fluid_settings", f.delete_settings, missing);
-  Resolve(handle, "fluid_settings_setstr", f.settings_setstr, missing);
-  Resolve(handle, "fluid_settings_setint", f.settings_setint, missing);
-  Resolve(handle, "fluid_settings_setnum", f.settings_setnum, missing);
-  Resolve(handle, "new_fluid_synth", f.new_synth, missing);
-  Resolve(handle, "delete_fluid_synth", f.delete_synth, missing);
-  Resolve(handle, "fluid_synth_sfload", f.synth_sfload, missing);
-  Resolve(handle, "fluid_synth_system_reset", f.synth_system_reset, missing);
-  Resolve(handle, "new_fluid_audio_driver", f.new_audio_driver, missing);
-  Resolve(handle, "new_fluid_audio_driver2", f.new_audio_driver2, missing);
-  Resolve(handle, "fluid_synth_process", f.synth_process, missing);
-  Resolve(handle, "delete_fluid_audio_driver", f.delete_audio_driver, missing);
-  Resolve(handle, "new_fluid_player", f.new_player, missing);
-  Resolve(handle, "delete_fluid_player", f.delete_player, missing);
-  Resolve(handle, "fluid_player_add_mem", f.player_add_mem, missing);
-  Resolve(handle, "fluid_player_play", f.player_play, missing);
-  Resolve(handle, "fluid_player_stop", f.player_stop, missing);
-  Resolve(handle, "fluid_set_log_function", f.set_log_function, missing);
-  if (!missing.empty()) return false;
-  // dlsym on the handle also searches the libraries FluidSynth itself loaded.
-  std::string optional;
-  Resolve(handle, "snd_lib_error_set_handler", f.set_alsa_error_handler, optional);
-  return true;
+bool ResolveAll(FluidLibrary& f, std::string& missing) {
+  void* h = f.handle;
+  Resolve(h, "new_fluid_settings", f.new_settings, missing);
+  Resolve(h, "delete_fluid_settings", f.delete_settings, missing);
+  Resolve(h, "fluid_settings_setstr", f.settings_setstr, missing);
+  Resolve(h, "fluid_settings_setint", f.settings_setint, missing);
+  Resolve(h, "fluid_settings_setnum", f.settings_setnum, missing);
+  Resolve(h, "new_fluid_synth", f.new_synth, missing);
+  Resolve(h, "delete_fluid_synth", f.delete_synth, missing);
+  Resolve(h, "fluid_synth_sfload", f.synth_sfload, missing);
+  Resolve(h, "fluid_synth_write_float", f.synth_write_float, missing);
+  Resolve(h, "new_fluid_player", f.new_player, missing);
+  Resolve(h, "delete_fluid_player", f.delete_player, missing);
+  Resolve(h, "fluid_player_add_mem", f.player_add_mem, missing);
+  Resolve(h, "fluid_player_play", f.player_play, missing);
+  Resolve(h, "fluid_player_stop", f.player_stop, missing);
+  Resolve(h, "fluid_set_log_function", f.set_log_function, missing);
+  return missing.empty();
 }
 
 }  // namespace
 
-std::optional<FluidLibrary> OpenFluidLibrary(const std::vector<std::string>& names, std::string& why) {
+FluidLibrary::~FluidLibrary() {
+  if (handle != nullptr) dlclose(handle);
+}
+
+std::unique_ptr<FluidLibrary> OpenFluidLibrary(const std::vector<std::string>& names, std::string& why) {
   why = "no FluidSynth library to try";
   for (const std::string& name : names) {
-    void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (handle == nullptr) {
+    auto library = std::make_unique<FluidLibrary>();
+    library->handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (library->handle == nullptr) {
       const char* error = dlerror();
       why = error != nullptr ? error : "cannot load " + name;
       continue;
     }
-    FluidLibrary library{};
     std::string missing;
-    if (ResolveAll(handle, library, missing)) return library;  // never closed: a bell may ring until exit
+    if (ResolveAll(*library, missing)) return library;
     why = name + " lacks " + missing;
-    dlclose(handle);
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 }  // namespace magicshop::media

@@ -1,7 +1,7 @@
 #pragma once
 // How long a standard MIDI file plays: the time of its last event, through
-// its tempo changes. The bell holds the audio device for this long plus the
-// instrument's ring, counted in the frames the device has taken.
+// its tempo changes. The bell's chime is rendered this long plus the
+// instrument's ring.
 #include <cstdint>
 #include <vector>
 

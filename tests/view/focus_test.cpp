@@ -227,6 +227,12 @@ TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
   EXPECT_FALSE(of("RadioButton2").checked);
   session.ClickLine(Index("ListBox2"), 1);
   EXPECT_EQ(of("ListBox2").selection, 1);
+  // A changed text alone: the label and the list it names are told again.
+  form.Label4.Caption = "棚";
+  form.Label1.Caption = "お金";
+  session.Show();
+  EXPECT_EQ(of("ListBox1").name, "棚");
+  EXPECT_EQ(of("Label1").name, "お金");
   form.Button4.Enabled = false;
   form.Panel2.Enabled = false;
   session.Show();

@@ -15,8 +15,8 @@ namespace {
 class RecordingScreen : public Screen {
  public:
   void ShowTitle(const std::string& caption) override { titles.push_back(caption); }
-  void ShowControl(std::size_t index, const ControlFace&, const Box& box, unsigned changes) override {
-    shown.push_back({index, box, changes});
+  void ShowControl(std::size_t index, const ControlFace& face, const Box& box, unsigned changes) override {
+    shown.push_back({index, box, changes, face.caption});
   }
   void SetHeartbeat(int interval) override { heartbeats.push_back(interval); }
   void OpenErrorBox(const std::string&, const std::string& message) override { boxes.push_back(message); }
@@ -28,6 +28,7 @@ class RecordingScreen : public Screen {
     std::size_t index;
     Box box;
     unsigned changes;
+    std::string caption;
   };
   std::vector<std::string> titles;
   std::vector<Shown> shown;
@@ -164,6 +165,42 @@ TEST_F(SessionTest, BoxesFollowOneRuleForEveryFrontEnd) {
   form.Label3.Width = 0;
   session.Show();
   EXPECT_EQ(session.BoxOf(label).width, 0);
+}
+
+// What changes under a cover is shown once the cover goes, as it is then: the
+// tax countdown ticks on under the ending's panel. A cover's own coming and
+// going, and the heartbeat, are shown at once.
+TEST_F(SessionTest, WhatChangesUnderACoverIsShownWhenItCanBeSeen) {
+  const std::size_t countdown = Index("Label28");
+  auto shown_of = [&](std::size_t index) {
+    std::vector<RecordingScreen::Shown> found;
+    for (const auto& shown : screen.shown) {
+      if (shown.index == index) found.push_back(shown);
+    }
+    return found;
+  };
+  const std::string before = session.Face(countdown).caption;
+  form.Panel4.Width = 695;
+  session.Show();
+  EXPECT_EQ(shown_of(Index("Panel4")).size(), 1u);
+  for (int i = 0; i < 3; ++i) session.Tick();
+  EXPECT_TRUE(shown_of(countdown).empty());
+  EXPECT_NE(form.Label28.Caption, before);
+  EXPECT_EQ(session.Face(countdown).caption, before) << "the face last shown stays";
+
+  form.Timer1.Interval = 3000;
+  session.Show();
+  EXPECT_EQ(screen.heartbeats.back(), 3000);
+
+  form.Panel4.Width = 0;
+  session.Show();
+  ASSERT_EQ(shown_of(countdown).size(), 1u);
+  EXPECT_TRUE(shown_of(countdown)[0].changes & kCaption);
+  EXPECT_EQ(shown_of(countdown)[0].caption, form.Label28.Caption);
+  EXPECT_EQ(session.Face(countdown).caption, form.Label28.Caption);
+  screen.shown.clear();
+  session.Show();
+  EXPECT_TRUE(shown_of(countdown).empty()) << "shown once";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "view/colors.h"
+#include "frontends/qt/window/game_font.h"
 #include "view/fonts.h"
 
 namespace magicshop::qt {
@@ -15,6 +16,8 @@ QFont FontOf(const Look& look) {
   const view::FontSpec spec = view::ResolveFont(look);
   QStringList families;
   for (std::string_view family : spec.families) {
+    // The built-in cut of the shipped family comes before the system's whole one.
+    if (family == view::kShippedFamily && !GameFontFamily().isEmpty()) families << GameFontFamily();
     families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
   }
   families << QStringLiteral("Sans Serif");

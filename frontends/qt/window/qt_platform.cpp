@@ -8,6 +8,7 @@
 #include "media/load_messages.h"
 #include "frontends/qt/window/game_window.h"
 #include "frontends/qt/window/message_boxes.h"
+#include "game/shop/counter_lines.h"
 
 namespace magicshop::qt {
 
@@ -34,6 +35,8 @@ std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_pat
 Picture QtPlatform::LoadPicture(const std::string& path) {
   return media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory()));
 }
+
+void QtPlatform::PrepareSound() { bell_.Prepare(CurrentDirectory() + std::string(kBellSound)); }
 
 void QtPlatform::PlaySound(const std::string& path) {
   bell_.Play(path, media::NameInGameFolder(path, CurrentDirectory()));

@@ -1,6 +1,6 @@
 #pragma once
 // The machine's services for the game on a Qt desktop: Qt's message boxes, the
-// clock, the working directory, libjpeg pictures and the FluidSynth bell.
+// clock, the working directory, libjpeg pictures and the bell.
 #include <QPointer>
 #include <QWidget>
 
@@ -17,9 +17,10 @@ class QtPlatform : public Platform {
 
   // The window that message boxes belong to and that CloseWindow closes.
   void SetWindow(QWidget* window) { window_ = window; }
-  // Begins loading the bell in the background; the game calls it once the
-  // window is on screen, so the loading takes nothing from the first frame.
-  void PrepareSound() { bell_.Prepare(); }
+  // Begins preparing the bell in the background (the sound server, the chime
+  // rendered from the game folder's bell file); the game calls it once the
+  // window is on screen, so the work takes nothing from the first frame.
+  void PrepareSound();
 
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   std::int64_t Now() override;

@@ -52,8 +52,7 @@ const Access = {
     if (el.hidden === exposed) el.hidden = !exposed;
     const aria = AriaRole[role];
     Access.set(el, 'role', aria);
-    const named = aria === 'listbox' || aria === 'progressbar' || aria === 'img';
-    Access.set(el, 'aria-label', named && name ? name : null);
+    Access.set(el, 'aria-label', name || null);  // given only to what shows no text of its own
     const takesKeys = aria === 'button' || aria === 'listbox' || aria === 'radio';
     Access.set(el, 'aria-disabled', takesKeys && !enabled ? 'true' : null);
     if (takesKeys && el.tabIndex !== (index === Access.focused ? 0 : -1)) el.tabIndex = index === Access.focused ? 0 : -1;

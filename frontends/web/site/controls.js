@@ -14,6 +14,9 @@ const Controls = {
   pending: {},  // children made before their parent, by parent index
   pictures: [],  // each image's picture at its own size, on a canvas of its own
   lists: [],
+  fonts: [],  // each control's CSS font, by index
+  measureFont: null,  // the font last given to the measuring canvas
+  measured: new Map(),  // font and text to their size; cleared when fonts load
   doubleTap: 500,  // ms between the taps of a double tap
 
   schemeColor(name, rgb) { document.documentElement.style.setProperty('--' + name, css(rgb)); },
@@ -100,6 +103,7 @@ const Controls = {
     }
     el.dataset.control = name;
     el.style.font = font;
+    Controls.fonts[index] = font;
     el.style.color = css(color);
     if (background >= 0) el.style.background = css(background);
     el.style.display = 'none';
@@ -225,12 +229,68 @@ const Controls = {
     ctx.drawImage(picture, 0, 0, picture.width * k, picture.height * k);
   },
 
-  measure(font, text) {
+  // A caption's size in its control's font. Setting a canvas's font parses
+  // it, so it is set only when another font is measured; captions seen before
+  // are not measured again; and numbers (the counters that change every tick)
+  // add up their characters' widths, in a font where no two of them kern.
+  measure(index, text) {
+    const font = Controls.fonts[index];
+    const key = font + '\n' + text;
+    const known = Controls.measured.get(key);
+    if (known) return known;
     const ctx = Controls.measureCtx || (Controls.measureCtx = document.createElement('canvas').getContext('2d'));
-    ctx.font = font;
-    const m = ctx.measureText(text);
-    const height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
-    return [Math.ceil(m.width), Math.ceil(height)];
+    if (Controls.measureFont !== font) {
+      ctx.font = font;
+      Controls.measureFont = font;
+    }
+    const digits = Controls.digitWidths(ctx, font);
+    let width = null;
+    if (digits && /^-?[0-9]+$/.test(text)) {
+      width = 0;
+      for (const c of text) width += digits.advance[c];
+    }
+    let height = digits ? digits.height : null;
+    if (width === null || height === null) {
+      const m = ctx.measureText(text);
+      width = m.width;
+      height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+    }
+    const size = [Math.ceil(width - 1e-6), Math.ceil(height)];
+    if (Controls.measured.size >= 1024) Controls.measured.clear();  // a countdown never repeats
+    Controls.measured.set(key, size);
+    return size;
+  },
+
+  // The widths of "-" and the digits in `font` (set on `ctx`), and the line
+  // height; null when some pair of them measures other than its two widths
+  // (kerning), so that numbers must be measured whole. Found once per font.
+  digitWidths(ctx, font) {
+    Controls.digits = Controls.digits || new Map();
+    if (Controls.digits.has(font)) return Controls.digits.get(font);
+    const chars = '-0123456789';
+    const advance = {};
+    let height = 0;
+    for (const c of chars) {
+      const m = ctx.measureText(c);
+      advance[c] = m.width;
+      height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+    }
+    let additive = true;
+    for (const a of chars) {
+      for (const b of chars) {
+        if (Math.abs(ctx.measureText(a + b).width - advance[a] - advance[b]) > 1e-3) additive = false;
+      }
+    }
+    const widths = additive ? { advance, height } : null;
+    Controls.digits.set(font, widths);
+    return widths;
+  },
+
+  // The page's fonts have loaded: what was measured in a fallback is measured again.
+  fontsChanged() {
+    Controls.measureFont = null;
+    Controls.measured.clear();
+    if (Controls.digits) Controls.digits.clear();
   },
 
   // The window is closed ("終了"): nothing of it stays.

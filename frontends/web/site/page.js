@@ -90,7 +90,10 @@ var Module = {
   }],
   onRuntimeInitialized() {
     Heartbeat.ready = true;
-    document.fonts.ready.then(() => Heartbeat.call('_web_fonts_changed'));
+    document.fonts.ready.then(() => {
+      Controls.fontsChanged();
+      Heartbeat.call('_web_fonts_changed');
+    });
     document.body.dataset.started = '1';
   },
 };

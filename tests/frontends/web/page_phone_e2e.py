@@ -179,9 +179,15 @@ def main():
         check_fits(phone, LANDSCAPE)
 
         # Equip the knife by a double tap on its line (not while a customer
-        # is at the counter, when nothing changes hands).
+        # is at the counter, when nothing changes hands). A customer waits for
+        # an answer as long as it takes: "売らない" until they leave.
+        def no_customer():
+            if phone.text('Label3') and phone.shown('Button3'):
+                phone.tap('Button3')
+            return not phone.text('Label3')
+
         for _ in range(5):
-            wait_for('no customer', lambda: not phone.text('Label3'), timeout=90)
+            wait_for('no customer', no_customer, timeout=90)
             x, y = phone.line_point('ListBox1', 0)
             phone.touch(x, y)
             phone.touch(x, y)

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <thread>
 
 #include "tests/media/jpeg_fixtures.h"
 #include "tests/media/load_error.h"
 #include "tests/media/scratch_dir.h"
+#include "media/bell/child_process.h"
+#include "media/bell/chime_render.h"
 #include "media/midi_file.h"
 #include "game/form/platform.h"
 
@@ -23,8 +29,36 @@ const std::vector<std::uint8_t> kChime = {
 
 media::BellPlayer::Options Silent() {
   media::BellPlayer::Options options = media::BellPlayer::DefaultOptions();
-  options.drivers.clear();  // no device: the worker plays nothing, as on a machine without audio
+  options.server_libraries.clear();  // no sound server: the bell is silent, as on a machine without audio
   return options;
+}
+
+bool FluidSynthMapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find("libfluidsynth") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The chime of `midi` rendered in a child process, as the bell renders it.
+std::optional<media::Chime> RenderInChild(const std::vector<std::uint8_t>& midi,
+                                          const std::vector<std::string>& soundfonts,
+                                          const std::vector<std::string>& libraries, std::string& why) {
+  const std::optional<std::string> bytes = media::RunInChild(
+      [&](std::string& reason) -> std::optional<std::string> {
+        const std::optional<media::Chime> chime = media::RenderChimeHere(midi, soundfonts, libraries, reason);
+        if (!chime) return std::nullopt;
+        return std::string(reinterpret_cast<const char*>(chime->samples.data()),
+                           chime->samples.size() * sizeof(std::int16_t));
+      },
+      std::chrono::seconds(20), std::size_t(1) << 24, why);
+  if (!bytes) return std::nullopt;
+  media::Chime chime;
+  chime.samples.resize(bytes->size() / sizeof(std::int16_t));
+  std::memcpy(chime.samples.data(), bytes->data(), chime.samples.size() * sizeof(std::int16_t));
+  return chime;
 }
 
 bool WaitFor(const std::function<bool()>& condition) {
@@ -73,45 +107,45 @@ TEST(BellPlayer, EachArrivalStartsTheBellAndNoDeviceMeansSilence) {
   EXPECT_TRUE(WaitFor([&] { return bell.BellsStarted() == 2; }));
 }
 
-// A machine without FluidSynth is one without sound: the game goes on and
-// every arrival still starts its (silent) bell.
-TEST(BellPlayer, WithoutTheSynthesizerLibraryTheBellIsSilent) {
-  testing::ScratchDir dir;
-  const std::string path = (dir / "bell.mid").string();
-  testing::WriteBytes(path, kChime);
-  media::BellPlayer::Options options = media::BellPlayer::DefaultOptions();
-  options.libraries = {"libmagicshop-no-such-synth.so.3"};
-  options.drivers = {"file"};  // an output that always answers, so the library is looked for
-  options.audio_file = (dir / "bell.raw").string();
-  media::BellPlayer bell(options);
-  EXPECT_FALSE(bell.HasAudioOutput());
-  bell.Play(path);
-  EXPECT_TRUE(WaitFor([&] { return bell.BellsStarted() == 1; }));
+// The chime is rendered off line: the file's notes and two seconds of ring,
+// in memory, without FluidSynth ever mapped here; and again, as for a bell
+// file that changed (a FluidSynth opened a second time in one process hangs).
+TEST(ChimeRender, RendersTheNotesAndTheRingWithoutMappingTheSynthesizer) {
+  const media::BellPlayer::Options options = media::BellPlayer::DefaultOptions();
+  if (!std::filesystem::exists(options.soundfonts.back())) GTEST_SKIP() << "no General MIDI SoundFont installed";
+  // The General MIDI fallback, loaded on use (the bell's own is tried on a server).
+  const std::vector<std::string> soundfonts(options.soundfonts.begin() + 1, options.soundfonts.end());
+  for (int round = 1; round <= 2; ++round) {
+    std::string why;
+    const std::optional<media::Chime> chime = RenderInChild(kChime, soundfonts, options.libraries, why);
+    ASSERT_TRUE(chime.has_value()) << why;
+    // One beat at 120 per minute, then the ring.
+    EXPECT_EQ(chime->samples.size(), std::size_t(2.5 * media::Chime::kRate) * media::Chime::kChannels);
+    const auto loudest = std::max_element(chime->samples.begin(), chime->samples.end(),
+                                          [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
+    EXPECT_GT(std::abs(*loudest), 1000) << "the note sounds, round " << round;
+  }
+  EXPECT_FALSE(FluidSynthMapped());
 }
 
-// FluidSynth's "file" driver stands in for a sound card: the whole path of a
-// heard bell runs, restarts included, and what it rendered can be checked.
-TEST(BellPlayer, WithAnAudioOutputTheBellIsRenderedAndRestarted) {
-  testing::ScratchDir dir;
-  const std::string path = (dir / "bell.mid").string();
-  testing::WriteBytes(path, kChime);
-  media::BellPlayer::Options options = media::BellPlayer::DefaultOptions();
-  if (!std::filesystem::exists(options.soundfonts.back())) GTEST_SKIP() << "no General MIDI SoundFont installed";
-  options.soundfonts.erase(options.soundfonts.begin());  // the General MIDI fallback, loaded on use
-  options.drivers = {"no-such-driver", "file"};
-  options.audio_file = (dir / "bell.raw").string();
-  {
-    media::BellPlayer bell(options);
-    ASSERT_TRUE(bell.HasAudioOutput());
-    bell.Play(path);
-    // A second customer while the first bell rings: it starts again. (Two
-    // calls back to back may merge: a bell not yet started gives way.)
-    ASSERT_TRUE(WaitFor([&] { return bell.BellsStarted() == 1; }));
-    bell.Play(path);
-    EXPECT_TRUE(WaitFor([&] { return bell.BellsStarted() == 2; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+TEST(ChimeRender, WithoutTheLibraryOrASoundFontNothingIsRendered) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> soundfonts;
+    std::vector<std::string> libraries;
+    const char* why;
+  };
+  const media::BellPlayer::Options defaults = media::BellPlayer::DefaultOptions();
+  const Case cases[] = {
+      {"no library", defaults.soundfonts, {"libmagicshop-no-such-synth.so.3"}, "libmagicshop-no-such-synth.so.3"},
+      {"no SoundFont", {"/nonexistent/bell.sf2"}, defaults.libraries, "no SoundFont loads"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_FALSE(RenderInChild(kChime, c.soundfonts, c.libraries, why).has_value()) << c.what;
+    EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
   }
-  EXPECT_GT(std::filesystem::file_size(dir / "bell.raw"), 0u);
+  EXPECT_FALSE(FluidSynthMapped());
 }
 
 }  // namespace

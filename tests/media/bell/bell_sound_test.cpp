@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -31,7 +32,6 @@ std::string Asset(const std::string& name) { return std::string(MAGICSHOP_ASSET_
 media::BellPlayer::Options BellOptions() {
   media::BellPlayer::Options options = media::BellPlayer::DefaultOptions();
   options.soundfonts = {Asset("midi/bell.sf2")};
-  options.drivers = {"pulseaudio"};
   return options;
 }
 
@@ -96,7 +96,16 @@ void ExpectTheChime(const std::vector<std::int16_t>& recorded, std::size_t onset
   EXPECT_LE(end, 2.0) << "and then fade";
   const double sounded = double(bell.size()) / testing::kRecordRate;
   EXPECT_GE(sounded, 3.0) << "the ring is kept two seconds";
-  EXPECT_LE(sounded, 4.0) << "and then the device is let go";
+  EXPECT_LE(sounded, 4.0) << "and then the chime ends";
+}
+
+bool Mapped(const std::string& library) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find(library) != std::string::npos) return true;
+  }
+  return false;
 }
 
 TEST(BellSound, RingsEFiveThenCFiveForAboutTheBellsLength) {
@@ -111,6 +120,7 @@ TEST(BellSound, RingsEFiveThenCFiveForAboutTheBellsLength) {
   std::this_thread::sleep_for(milliseconds(5400));
   recording.Stop();
   EXPECT_EQ(bell.BellsHeard(), 1);
+  EXPECT_FALSE(Mapped("libfluidsynth")) << "the synthesizer never stays in the game's process";
 
   const std::vector<std::int16_t> s = recording.Samples();
   const std::size_t onset = testing::FirstLoud(s, recording.IndexAt(played), kLoud);
@@ -161,16 +171,76 @@ TEST(BellSound, ALostServerSilencesTheBellOnceSaidUntilOneIsBack) {
   ExpectTheChime(s, onset);
 }
 
-bool FluidSynthLoaded() {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line)) {
-    if (line.find("libfluidsynth") != std::string::npos) return true;
+// Many customers: the chime is rendered once and kept in the server's cache,
+// each arrival starts it again from its beginning, and the tenth still rings.
+TEST(BellSound, TheTenthArrivalStillRingsTheChimeRenderedOnce) {
+  testing::SoundServer server;
+  ASSERT_TRUE(server.Start());
+  testing::MonitorRecording recording;
+  ASSERT_TRUE(recording.WaitUntilFlowing());
+  media::BellPlayer bell(BellOptions());
+  bell.Prepare(Asset("midi/bell.mid"));
+  ASSERT_TRUE(bell.HasAudioOutput());
+  for (int arrivals = 1; arrivals <= 9; ++arrivals) {
+    bell.Play(Asset("midi/bell.mid"));
+    ASSERT_TRUE(WaitFor([&] { return bell.BellsHeard() == arrivals; }));
+    std::this_thread::sleep_for(milliseconds(150));
   }
-  return false;
+  std::this_thread::sleep_for(milliseconds(4000));  // the ninth rings out
+  const std::int64_t played = testing::MonotonicNs();
+  bell.Play(Asset("midi/bell.mid"));
+  std::this_thread::sleep_for(milliseconds(5400));
+  recording.Stop();
+  EXPECT_EQ(bell.BellsHeard(), 10);
+  EXPECT_EQ(bell.ChimesRendered(), 1);
+
+  const std::vector<std::int16_t> s = recording.Samples();
+  const std::size_t onset = testing::FirstLoud(s, recording.IndexAt(played), kLoud);
+  ASSERT_LT(onset, s.size()) << "the tenth bell played nothing loud";
+  ExpectTheChime(s, onset);
 }
 
-// No sound server: the synthesizer and its libraries are never loaded, and
+// The player may put another bell in the folder while the game runs: the next
+// arrival renders it and rings it. The same file again is not rendered again,
+// even when it is written anew.
+TEST(BellSound, AChangedBellFileIsRenderedAgain) {
+  testing::SoundServer server;
+  ASSERT_TRUE(server.Start());
+  testing::MonitorRecording recording;
+  ASSERT_TRUE(recording.WaitUntilFlowing());
+  const std::filesystem::path path = server.Folder() / "bell.mid";
+  std::filesystem::copy_file(Asset("midi/bell.mid"), path);
+  media::BellPlayer bell(BellOptions());
+  bell.Play(path.string());
+  ASSERT_TRUE(WaitFor([&] { return bell.BellsHeard() == 1; }));
+  EXPECT_EQ(bell.ChimesRendered(), 1);
+  std::this_thread::sleep_for(milliseconds(4000));
+
+  // One tubular-bell C5 for a beat, at 120 beats a minute.
+  const std::vector<char> c5 = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                                'M', 'T', 'r', 'k', 0, 0, 0, 15,
+                                0x00, char(0xC0), 14, 0x00, char(0x90), 72, 100, 0x60, char(0x80), 72, 0,
+                                0x00, char(0xFF), 0x2F, 0x00};
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(c5.data(), std::streamsize(c5.size()));
+  const std::int64_t played = testing::MonotonicNs();
+  bell.Play(path.string());
+  ASSERT_TRUE(WaitFor([&] { return bell.BellsHeard() == 2; }));
+  EXPECT_EQ(bell.ChimesRendered(), 2);
+  std::this_thread::sleep_for(milliseconds(1000));
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(c5.data(), std::streamsize(c5.size()));
+  bell.Play(path.string());
+  ASSERT_TRUE(WaitFor([&] { return bell.BellsHeard() == 3; }));
+  EXPECT_EQ(bell.ChimesRendered(), 2);
+  recording.Stop();
+
+  const std::vector<std::int16_t> s = recording.Samples();
+  const std::size_t onset = testing::FirstLoud(s, recording.IndexAt(played), kLoud);
+  ASSERT_LT(onset, s.size()) << "the new bell played nothing loud";
+  const Heard h{s, onset};
+  EXPECT_GT(h.C(0, 0.45), 5 * h.E(0, 0.45)) << "the new bell is a C5";
+}
+
+// No sound server: neither the synthesizer nor libpulse is ever loaded, and
 // every arrival still starts its (silent) bell. In a child process, so that no
 // other test has loaded FluidSynth before.
 TEST(BellSoundDeathTest, WithoutAServerFluidSynthIsNeverLoaded) {
@@ -183,7 +253,7 @@ TEST(BellSoundDeathTest, WithoutAServerFluidSynthIsNeverLoaded) {
         bell.Play(Asset("midi/bell.mid"));
         bell.Play(Asset("midi/bell.mid"));
         const bool all_started = WaitFor([&] { return bell.BellsStarted() >= 1; });
-        std::exit(all_started && !bell.HasAudioOutput() && !FluidSynthLoaded() ? 0 : 1);
+        std::exit(all_started && !bell.HasAudioOutput() && !Mapped("libfluidsynth") && !Mapped("libpulse") ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "the bell is silent");
 }

@@ -3,7 +3,7 @@
 # box must be seen and answered: --help and --version and a start without any
 # display or with one that does not answer; pictures found nowhere; an
 # install's layout started from /, then moved; a second game in the same
-# folder, and a start after the first one was killed; no Japanese font.
+# folder, and a start after the first one was killed; no Japanese system font.
 # Usage: start_e2e.sh <magicshop binary> <assets dir with img/ and midi/> <version>
 set -euo pipefail
 
@@ -221,19 +221,17 @@ kill -9 "$third"
 await_exit "$third"
 echo "ok: one game per folder, a start after kill -9"
 
-# No font with Japanese characters: a line, one English box, and play goes on.
+# No system font with Japanese characters: the game draws its texts with the
+# font built into it, so it plays on without a warning.
 printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$work/font-cache" >"$work/no-fonts.conf"
 launch fonts env QT_QPA_PLATFORM=xcb HOME="$work/home-e" FONTCONFIG_FILE="$work/no-fonts.conf" \
   "$binary" --dir "$work/fonts-game"
 fonts=$launched
-await_window "Japanese" "No Japanese font"
-grep -q "fonts-ipafont-gothic" "$work/fonts.err" || fail "stderr does not name the font package"
-answer_box "$window"
 await_window "ルピナート" "$game_title"
-sleep 1
-kill -0 "$fonts" 2>/dev/null || fail "the game did not play on after the font warning"
-[ -z "$(windows_named "Japanese" "No Japanese font")" ] || fail "the font warning came again"
-[ "$(grep -c "fonts-ipafont-gothic" "$work/fonts.err")" = 1 ] || fail "the font warning was written more than once"
+sleep 2  # the font check runs once the window is up
+kill -0 "$fonts" 2>/dev/null || fail "the game did not play on without the system's Japanese fonts"
+[ -z "$(windows_named "Japanese" "No Japanese font")" ] || fail "a font warning though the game has its own font"
+grep -q "fonts-ipafont-gothic" "$work/fonts.err" && fail "a font warning on stderr though the game has its own font"
 kill -9 "$fonts"
 await_exit "$fonts"
-echo "ok: no Japanese font"
+echo "ok: no Japanese system font"

@@ -78,6 +78,7 @@ TEST_F(GameWindowTest, StoredPicturesAreDecodedAtTheirSizes) {
 }
 
 TEST_F(GameWindowTest, ALabelGrowsToTheRightWithItsCaption) {
+  Click("Button12");  // the labels lie under the title's picture until the shop opens
   for (TLabel* label : {&form.Label3, &form.Label14, &form.Label15}) {
     const int defined_width = label->Width;
     label->Caption = "いらっしゃいませ。この店でいちばん高い剣を、いちばん安い値段で売ってください。";
@@ -130,17 +131,21 @@ TEST_F(GameWindowTest, CoverPanelsLieOverEveryControl) {
 }
 
 TEST_F(GameWindowTest, TheViewFollowsListsBarsTheTimerAndEnabled) {
+  Click("Button12");
+  form.Panel3.Width = 340;  // the battle panel, where the bar is
   form.ListBox1.Items = {"薬草", "白キノコ", "薬草"};
   form.ListBox1.ItemIndex = 1;
   form.ProgressBar2.Position = 37;
   form.Button5.Enabled = false;
   form.Timer1.Interval = 3000;
   window.Sync();
+  EXPECT_EQ(Widget<QProgressBar>("ProgressBar2")->value(), 37);
+  form.Panel3.Width = 0;
+  window.Sync();
   auto* shelf = Widget<QListWidget>("ListBox1");
   ASSERT_EQ(shelf->count(), 3);
   EXPECT_EQ(shelf->item(1)->text(), QString::fromUtf8("白キノコ"));
   EXPECT_EQ(shelf->currentRow(), 1);
-  EXPECT_EQ(Widget<QProgressBar>("ProgressBar2")->value(), 37);
   EXPECT_FALSE(window.WidgetOf("Button5")->isEnabled());
   EXPECT_EQ(window.HeartbeatTimer().interval(), 3000);
   EXPECT_TRUE(window.HeartbeatTimer().isActive());

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints every character the game can show: those of the string literals in
 the given source folders (C++ sources, the page's HTML and script, the
-translations' catalogues) plus printable ASCII. The web font is cut down to these."""
+translations' catalogues) plus printable ASCII. The shipped fonts are cut down to these."""
 import pathlib
 import re
 import unicodedata
