@@ -24,6 +24,7 @@
 #include "game/save/file_slot.h"
 #include "media/jpeg_decoder.h"
 #include "media/load_messages.h"
+#include "view/focus.h"
 #include "view/languages.h"
 #include "view/session.h"
 
@@ -41,10 +42,14 @@ struct Game {
 Game* game = nullptr;
 
 // Each of the window's images has its stored picture in the pack's stored/
-// folder, under the image's name.
-void PutStoredPictures(magicshop::view::Session& session) {
-  for (const magicshop::ControlDefinition& definition : magicshop::WindowControls()) {
-    if (definition.kind != magicshop::ControlKind::Image) continue;
+// folder, under the image's name. Those that can be seen now (`seen`) or the
+// others: the title shows one picture, and the rest, under the title's
+// cover, are decoded after its first frame.
+void PutStoredPictures(magicshop::view::Session& session, bool seen) {
+  const std::vector<magicshop::ControlDefinition>& definitions = magicshop::WindowControls();
+  for (std::size_t i = 0; i < definitions.size(); ++i) {
+    const magicshop::ControlDefinition& definition = definitions[i];
+    if (definition.kind != magicshop::ControlKind::Image || magicshop::view::Shown(session, i) != seen) continue;
     auto& image = static_cast<magicshop::TImage&>(definition.get(session.Form()));
     try {
       const std::string path = std::string(kGameFolder) + "/stored/" + std::string(definition.name) + ".jpg";
@@ -77,7 +82,7 @@ int main(int argc, char** argv) {
   game->platform.SetSession(game->session.get());
   if (!in_game_folder) game->session->Report(magicshop::web::kNoGameFolder);
   if (::chdir(kSlotFolder) != 0) game->session->Report(magicshop::web::kNoSlotFolder);
-  PutStoredPictures(*game->session);
+  PutStoredPictures(*game->session, true);
   magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
   game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
   magicshop::web::PageHints(*game->session);
@@ -89,6 +94,12 @@ int main(int argc, char** argv) {
 // definition, handed to the session. Nothing is done before the game exists.
 extern "C" {
 
+// After the title's first frame: the stored pictures it does not show.
+EMSCRIPTEN_KEEPALIVE void web_put_hidden_pictures() {
+  if (!game) return;
+  PutStoredPictures(*game->session, false);
+  game->session->Show();
+}
 EMSCRIPTEN_KEEPALIVE void web_click(int index) {
   if (game) game->session->Click(static_cast<std::size_t>(index));
 }

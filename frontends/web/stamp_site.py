@@ -30,7 +30,9 @@ def main():
             return match.group(0)  # the program's own, loaded beside the page
         return '<script>\n' + script.read_text(encoding='utf-8') + '</script>'
     templates['index.html'] = re.sub(r'<script src="([^"/]+\.js)"></script>', inline, templates['index.html'])
-    files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name not in STAMPED)
+    # Every file, those of the how-to-play pages' folders too, by its path in the site.
+    files = sorted(name for name in (p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file())
+                   if name not in STAMPED)
     digest = hashlib.sha256()
     for name in STAMPED:
         digest.update(name.encode() + b'\0' + templates[name].encode() + b'\0')

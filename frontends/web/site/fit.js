@@ -39,7 +39,7 @@ const Fit = {
     stage.style.width = Fit.width * scale + 'px';
     stage.style.height = Fit.height * scale + 'px';
     document.documentElement.style.setProperty('--scale', String(scale));
-    Controls.rescale();
+    if (typeof Controls !== 'undefined') Controls.rescale();  // a resize while the page still loads
   },
 };
 

@@ -82,7 +82,11 @@ var Module = {
     });
   }],
   postRun: [() => {
-    requestAnimationFrame(() => performance.mark('magicshop-title'));
+    // The title's frame first; the pictures it does not show right after.
+    requestAnimationFrame(() => {
+      performance.mark('magicshop-title');
+      setTimeout(() => Heartbeat.call('_web_put_hidden_pictures'));
+    });
     Page.loaded();
     if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
     Pack.load();

@@ -25,6 +25,7 @@ SOURCE = pathlib.Path(__file__).resolve().parents[3] / 'frontends' / 'web'
 RATIO = 2.625
 LANDSCAPE = (915, 412)
 PORTRAIT = (412, 915)
+ZOOMED = (853, 480)
 # A knife on the first line to equip, herbs to sell; a reputation that brings
 # customers soon.
 SHELF_SLOTS = ['5', '0', '1', '2', '0', '1', '2', '0']
@@ -81,9 +82,9 @@ class Phone(Game):
         return self.d.execute_script('return document.querySelector("meta[name=magicshop-version]").content')
 
 
-def metrics(driver, size):
+def metrics(driver, size, ratio=RATIO, mobile=True):
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-        'width': size[0], 'height': size[1], 'deviceScaleFactor': RATIO, 'mobile': True})
+        'width': size[0], 'height': size[1], 'deviceScaleFactor': ratio, 'mobile': mobile})
     wait_for('the page to fit again', lambda: driver.execute_script(
         'return document.documentElement.clientWidth === arguments[0]', size[0]))
     time.sleep(0.3)
@@ -157,6 +158,12 @@ def main():
         metrics(driver, LANDSCAPE)
         check_fits(phone, LANDSCAPE)
         phone.shot('landscape-title')
+        # A desktop browser's 1280 x 720 window at 150 % zoom: fewer CSS pixels,
+        # more device pixels to each.
+        metrics(driver, ZOOMED, ratio=1.5, mobile=False)
+        check_fits(phone, ZOOMED)
+        phone.shot('desktop-150-percent')
+        metrics(driver, LANDSCAPE)
 
         # Portrait: the game fits the width, and the page suggests turning.
         metrics(driver, PORTRAIT)
@@ -259,6 +266,13 @@ def main():
         phone.tap_answer('はい')
         wait_for('the saved money offline', lambda: phone.money() == START_MONEY)
         phone.shot('offline-loaded')
+        # The how-to-play page and its pictures are kept too.
+        driver.get(url + 'help/help.ja.html')
+        wait_for('the how-to-play page offline', lambda: driver.execute_script(
+            'const pictures = [...document.images];'
+            'return document.title !== "" && pictures.length > 0 && pictures.every((p) => p.complete && p.naturalWidth > 0)'))
+        phone.shot('offline-help')
+        phone.open(url)
         driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
             'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
 
@@ -297,8 +311,15 @@ def main():
             fail('the new build took over a page without waiting')
         wait_for('the update to be ready', lambda: driver.execute_script(
             'return navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))'), timeout=60)
-        phone.open(url)
-        wait_for('the new build', lambda: phone.playing() and phone.version() == new)
+        # The browser lets the new worker take over once the old one has
+        # nothing in hand, which a start's own requests can hold up: the new
+        # build must play by the third start at the latest.
+        for start in range(3):
+            phone.open(url)
+            if wait_for_or_none(lambda: phone.playing() and phone.version() == new, timeout=20):
+                break
+        else:
+            fail(f'the new build did not play by the third start (still {phone.version()})')
         if driver.execute_script('return caches.keys()') != [f'magicshop-{new}']:
             fail(f'caches after the update: {driver.execute_script("return caches.keys()")}')
 
