@@ -140,10 +140,14 @@ TEST(Tooltips, FeesNamedAreWhatTheRulesTake) {
       shop.session.Click(shop.Index(c.control));
       if (money < fee) {
         EXPECT_EQ(shop.s.Money, money) << "too little money takes nothing";
-        if (c.opened) EXPECT_EQ(shop.s.*c.opened, before) << "and opens nothing";
+        if (c.opened) {
+          EXPECT_EQ(shop.s.*c.opened, before) << "and opens nothing";
+        }
       } else {
         EXPECT_EQ(shop.s.Money, 0) << "the named fee is what is taken";
-        if (c.opened) EXPECT_NE(shop.s.*c.opened, before);
+        if (c.opened) {
+          EXPECT_NE(shop.s.*c.opened, before);
+        }
         // A lost battle there costs the second amount named.
         if (const Place* place = PlaceOfScene(shop.s.Scene)) {
           ASSERT_EQ(fees.size(), 2u) << hint;
