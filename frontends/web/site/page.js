@@ -72,15 +72,15 @@ var Module = {
     return {};
   },
   // As soon as the program's script has run, while its WebAssembly still
-  // compiles: the save slot is read back once this tab may play.
+  // compiles: the program waits until this tab may play.
   preInit: [() => {
     addRunDependency('start');
     Page.mayStart.then((restarting) => {
-      if (restarting) return;
-      Slot.mount();
-      removeRunDependency('start');
+      if (!restarting) removeRunDependency('start');
     });
   }],
+  // Then the save slot is read back, into a heap that exists by now.
+  preRun: [() => Slot.mount()],
   postRun: [() => {
     // The title's frame first; the pictures it does not show right after.
     requestAnimationFrame(() => {

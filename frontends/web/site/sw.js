@@ -19,10 +19,21 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// A page asks on a port and hears the answer there: whether this worker is
+// running ('awake?', asked of the worker in charge), and whether the waiting
+// worker takes over (a page of an older build asks without a port).
 self.addEventListener('message', (event) => {
+  const answer = event.ports[0];
+  if (event.data === 'awake?') {
+    if (answer) answer.postMessage(true);
+    return;
+  }
   if (event.data !== 'take-over') return;
-  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true })
-    .then((windows) => (windows.length <= 1 ? self.skipWaiting() : undefined)));
+  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((windows) => {
+    const alone = windows.length <= 1;
+    if (answer) answer.postMessage(alone);
+    if (alone) self.skipWaiting();
+  }));
 });
 
 self.addEventListener('fetch', (event) => {

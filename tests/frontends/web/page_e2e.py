@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The web page in headless Chromium, end to end: the title, a game loaded from
 a save the desktop wrote, a customer who really comes by the rules, a sale,
-advertising, a save, a reload and a load that brings money and shelf back, the
-save exported and read by the desktop's loader, and a damaged file refused; then
+advertising, a save, a reload (also on a slow line) and a load that brings
+money and shelf back, the save exported and read by the desktop's loader, and
+a damaged file refused; then
 the page in an English browser, and its switch back to Japanese.
 
 Usage: page_e2e.py SITE_DIR SAVE_SLOT_TOOL [SCREENSHOT.png]"""
@@ -333,6 +334,23 @@ def main():
         if game.lines('ListBox1') != shelf:
             fail(f'shelf after reload {game.lines("ListBox1")} != {shelf}')
         wait_for('the money after reload', lambda: game.money() == money)
+
+        # On a slow line the slot is read back long before the program's
+        # WebAssembly is in: the save must still load.
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
+        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': False, 'latency': 50, 'downloadThroughput': 256 * 1024, 'uploadThroughput': -1})
+        game.load_page(url)
+        driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
+        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': False})
+        game.click('Button13')
+        game.answer('はい')
+        wait_for('the shop after a slow start', lambda: not game.shown('Panel6'))
+        wait_for('the money after a slow start', lambda: game.money() == money)
 
         # Export: 85 + 4 N bytes that the desktop loads.
         driver.find_element(By.ID, 'export').click()

@@ -90,6 +90,21 @@ def metrics(driver, size, ratio=RATIO, mobile=True):
     time.sleep(0.3)
 
 
+def no_worker_debugger(driver):
+    """The driver attaches its debugger to the service workers of each tab it
+    opens, and a worker under a debugger never idles: a skipped wait for an
+    update then lasts the browser's five minutes, and page loads with it. A
+    player's browser has no debugger attached."""
+    driver.execute_cdp_cmd('Target.setAutoAttach', {'autoAttach': False, 'waitForDebuggerOnStart': False,
+                                                    'flatten': True})
+    for target in driver.execute_cdp_cmd('Target.getTargets', {})['targetInfos']:
+        if target['type'] == 'service_worker' and target['attached']:
+            driver.execute_cdp_cmd('Target.detachFromTarget', {'targetId': target['targetId']})
+    if any(t['type'] == 'service_worker' and t['attached']
+           for t in driver.execute_cdp_cmd('Target.getTargets', {})['targetInfos']):
+        fail('a service worker is still under the debugger')
+
+
 def check_fits(phone, size):
     """The game and the page's buttons lie on the screen, the game as large as
     the room beside the buttons allows; the pictures are drawn at device pixels."""
@@ -153,6 +168,8 @@ def main():
                          'Chrome/120.0 Mobile Safari/537.36'})
         driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
                                   options=options)
+        no_worker_debugger(driver)
+        driver.set_page_load_timeout(60)
         phone = Phone(driver, shots)
         phone.open(url)
         metrics(driver, LANDSCAPE)
@@ -232,9 +249,16 @@ def main():
                     sold = True
                     break
             if sold:
-                # The takings show at the next tick; a quest customer's piece
+                # The takings show at the next tick; a customer who wants more
+                # pieces asks again, and is sold to; a quest customer's piece
                 # may bring no money, and then the visit just ends.
-                wait_for('the takings', lambda: phone.money() > money or not phone.text('Label3'), timeout=60)
+                def paid():
+                    if phone.money() > money or not phone.text('Label3'):
+                        return True
+                    if phone.shown('Button2'):
+                        phone.tap('Button2')
+                    return False
+                wait_for('the takings', paid, timeout=60, step=0.5)
             else:
                 for _ in range(10):
                     if not phone.text('Label3'):
@@ -292,6 +316,7 @@ def main():
         driver.switch_to.window(first)
         driver.close()
         driver.switch_to.window(second)
+        no_worker_debugger(driver)
         wait_for('the second tab to play', lambda: phone.playing() and
                  not driver.find_element(By.ID, 'notice').is_displayed())
         phone.shot('second-tab-plays')
