@@ -3,8 +3,8 @@
 a save the desktop wrote, a customer who really comes by the rules, a sale,
 advertising, a save, a reload (also on a slow line) and a load that brings
 money and shelf back, the save exported and read by the desktop's loader, and
-a damaged file refused; then
-the page in an English browser, and its switch back to Japanese.
+a damaged file refused; then the page in an English browser, and its switch
+back to Japanese.
 
 Usage: page_e2e.py SITE_DIR SAVE_SLOT_TOOL [SCREENSHOT.png]"""
 import os
