@@ -25,7 +25,7 @@ if [ -z "${MAGICSHOP_SHOTS_INNER:-}" ]; then
   out=$(realpath -m "${MAGICSHOP_SHOTS_DIR:-docs}")
   mkdir -p "$out"
   # Not exec: the trap must still remove the scratch directory afterwards.
-  MAGICSHOP_SHOTS_INNER=1 MAGICSHOP_PO_DIR=$repo/po xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$binary" "$work" "$out"
+  MAGICSHOP_SHOTS_INNER=1 MAGICSHOP_PO_DIR=$repo/po xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$binary" "$work" "$out"
   exit
 fi
 

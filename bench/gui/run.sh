@@ -25,7 +25,7 @@ idle=${MAGICSHOP_IDLE_SECONDS:-60}
 memory_idle=5
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${MAGICSHOP_BENCH_INNER:-}" ]; then
-  MAGICSHOP_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
+  MAGICSHOP_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$build" "$runs"
 fi
 export QT_QPA_PLATFORM=xcb
 

@@ -23,7 +23,9 @@ if [ -z "${MAGICSHOP_E2E_INNER:-}" ]; then
   mkdir "$scratch/home"
   status=0
   # Not exec: the scratch folder is removed when the run is over.
-  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$scratch" "$program" || status=$?
+  # -noreset: the server resets when its last client leaves, and a game
+  # started in that moment finds no display.
+  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$self" "$scratch" "$program" || status=$?
   exit "$status"
 fi
 

@@ -13,7 +13,9 @@ if [ -z "${MAGICSHOP_START_INNER:-}" ]; then
   trap 'rm -rf "$work"' EXIT
   # Not exec: the scratch directory is removed when the run is over.
   status=0
-  MAGICSHOP_START_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" \
+  # -noreset: the server resets when its last client leaves, and a game
+  # started in that moment finds no display.
+  MAGICSHOP_START_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     "$self" "$(realpath "$1")" "$(realpath "$2")" "$3" "$work" || status=$?
   exit "$status"
 fi

@@ -25,7 +25,9 @@ if [ -z "${MAGICSHOP_E2E_INNER:-}" ]; then
   cd "$work"
   # Not exec: the scratch directory is removed when the run is over.
   status=0
-  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$binary" "$work" "$shots" || status=$?
+  # -noreset: the server resets when its last client leaves, and a game
+  # started in that moment finds no display.
+  MAGICSHOP_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$self" "$binary" "$work" "$shots" || status=$?
   exit "$status"
 fi
 
