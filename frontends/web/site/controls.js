@@ -243,14 +243,15 @@ const Controls = {
       ctx.font = font;
       Controls.measureFont = font;
     }
-    const digits = Controls.digitWidths(ctx, font);
-    let width = null;
-    if (digits && /^-?[0-9]+$/.test(text)) {
+    // The digits of a font are measured at its first number, not before: the
+    // title measures many captions in fonts that never show one.
+    const digits = /^-?[0-9]+$/.test(text) ? Controls.digitWidths(ctx, font) : null;
+    let width, height;
+    if (digits) {
       width = 0;
       for (const c of text) width += digits.advance[c];
-    }
-    let height = digits ? digits.height : null;
-    if (width === null || height === null) {
+      height = digits.height;
+    } else {
       const m = ctx.measureText(text);
       width = m.width;
       height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);

@@ -299,7 +299,14 @@ def main():
                     sold = True
                     break
             if sold:
-                wait_for('the takings', lambda: game.money() > money)
+                # A customer who wants more pieces asks again before paying.
+                def paid():
+                    if game.money() > money:
+                        return True
+                    if game.text('Label3') and game.shown('Button2'):
+                        game.click('Button2')
+                    return False
+                wait_for('the takings', paid, step=0.5)
             else:
                 # One who cannot be served (more pieces than the shelf holds,
                 # an item it lacks) would wait 75 s to walk out: refuse them,
