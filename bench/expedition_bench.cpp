@@ -13,9 +13,9 @@ class QuietPlatform : public Platform {
   bool AskYesNo(const std::string&, const std::string&) override { return true; }
   std::int64_t Now() override { return ++now; }  // a new second at every reseed
   std::string CurrentDirectory() override { return "/game"; }
-  Picture LoadPicture(const std::string& path) override {
-    Picture picture;
-    picture.Source = path;
+  std::shared_ptr<const Picture> LoadPicture(const std::string& path) override {
+    auto picture = std::make_shared<Picture>();
+    picture->Source = path;
     return picture;
   }
   void PlaySound(const std::string&) override {}

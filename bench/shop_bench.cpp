@@ -17,7 +17,7 @@ class QuietPlatform : public Platform {
   bool AskYesNo(const std::string&, const std::string&) override { return false; }
   std::int64_t Now() override { return now; }
   std::string CurrentDirectory() override { return "/game"; }
-  Picture LoadPicture(const std::string&) override { return {}; }
+  std::shared_ptr<const Picture> LoadPicture(const std::string&) override { return std::make_shared<const Picture>(); }
   void PlaySound(const std::string&) override {}
   void ShowError(const std::string&) override {}
   void CloseWindow() override {}

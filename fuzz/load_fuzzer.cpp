@@ -25,7 +25,9 @@ class QuietPlatform : public magicshop::Platform {
   bool AskYesNo(const std::string&, const std::string&) override { return true; }
   std::int64_t Now() override { return 0; }
   std::string CurrentDirectory() override { return "/"; }
-  magicshop::Picture LoadPicture(const std::string& path) override { throw magicshop::PlatformError(path); }
+  std::shared_ptr<const magicshop::Picture> LoadPicture(const std::string& path) override {
+    throw magicshop::PlatformError(path);
+  }
   void PlaySound(const std::string& path) override { throw magicshop::PlatformError(path); }
   void ShowError(const std::string&) override {}
   void CloseWindow() override {}

@@ -15,7 +15,9 @@ class TranslatingPlatform : public Platform {
   }
   std::int64_t Now() override { return platform_.Now(); }
   std::string CurrentDirectory() override { return platform_.CurrentDirectory(); }
-  Picture LoadPicture(const std::string& path) override { return platform_.LoadPicture(path); }
+  std::shared_ptr<const Picture> LoadPicture(const std::string& path) override {
+    return platform_.LoadPicture(path);
+  }
   void PlaySound(const std::string& path) override { platform_.PlaySound(path); }
   // Errors are translated where the session opens their box.
   void ShowError(const std::string& message) override { platform_.ShowError(message); }

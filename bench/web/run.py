@@ -23,6 +23,7 @@ RUNS = 5
 # thousands of ticks run in the baseline compiler's code).
 TICKS = 1000
 BATCHES = 7
+STARTS = 5
 WARM_UP = 5000
 PLAIN_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>plain</title>
 <link rel="icon" href="data:,"></head><body style="margin:0;background:#000">
@@ -106,26 +107,33 @@ def main():
         print(f'  each run, game: {" ".join(f"{t:.0f}" for t in game)}; plain: {" ".join(f"{t:.0f}" for t in plain)}')
 
         # Ticks on the title screen (the heartbeat with nothing to do but its
-        # labels), then in the open shop, where customers come and go; each
-        # from a fresh start of the page.
+        # labels), then in the open shop, where customers come and go. The
+        # game draws its customers at random, so one start of the page can
+        # meet a busier shop than another: each figure is the median of
+        # STARTS fresh starts, each the median of its batches.
         for where, start in [('title screen', ''), ('open shop', 'Heartbeat.call("_web_click", Controls.els.findIndex('
                                                    '(e) => e && e.dataset.control === "Button12"));')]:
             for mirrored, what in [(0, 'the rules alone'), (1, 'with the mirror onto the page')]:
-                mark_time(driver, base + 'index.html', 'magicshop-title')
-                driver.execute_script(start)
-                per_tick = driver.execute_script(f"""
-                    Module._web_bench_ticks({WARM_UP}, {mirrored});
-                    const each = [];
-                    for (let b = 0; b < {BATCHES}; ++b) {{
-                      const t0 = performance.now();
-                      Module._web_bench_ticks({TICKS}, {mirrored});
-                      each.push((performance.now() - t0) * 1000 / {TICKS});
-                    }}
-                    each.sort((x, y) => x - y);
-                    return each[{BATCHES // 2}];""")
+                starts = []
+                for _ in range(STARTS):
+                    mark_time(driver, base + 'index.html', 'magicshop-title')
+                    driver.execute_script(start)
+                    starts.append(driver.execute_script(f"""
+                        Module._web_bench_ticks({WARM_UP}, {mirrored});
+                        const each = [];
+                        for (let b = 0; b < {BATCHES}; ++b) {{
+                          const t0 = performance.now();
+                          Module._web_bench_ticks({TICKS}, {mirrored});
+                          each.push((performance.now() - t0) * 1000 / {TICKS});
+                        }}
+                        each.sort((x, y) => x - y);
+                        return each[{BATCHES // 2}];"""))
+                per_tick = statistics.median(starts)
                 goal = 10 if mirrored else 5
-                print(f'heartbeat tick, {where}, {what} (median of {BATCHES} x {TICKS} ticks after {WARM_UP}): '
-                      f'{per_tick:.2f} us   goal <= {goal}  {"met" if per_tick <= goal else "NOT met"}')
+                print(f'heartbeat tick, {where}, {what} (median of {STARTS} starts, each the median of {BATCHES} x '
+                      f'{TICKS} ticks after {WARM_UP}): {per_tick:.2f} us   goal <= {goal}  '
+                      f'{"met" if per_tick <= goal else "NOT met"}')
+                print(f'  each start: {" ".join(f"{t:.1f}" for t in starts)}')
     finally:
         if driver:
             driver.quit()

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -135,7 +136,9 @@ EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
   }
 }
 EMSCRIPTEN_KEEPALIVE void web_fonts_changed() {
-  if (game) game->session->FontsChanged();
+  if (!game) return;
+  game->screen->FontsChanged();
+  game->session->FontsChanged();
 }
 // A save file from the player's disk. Takes the bytes (allocated with malloc
 // by the page) and frees them; 1 when the slot took them.
@@ -147,9 +150,15 @@ EMSCRIPTEN_KEEPALIVE int web_import(std::uint8_t* bytes, int length) {
 }
 // For the benchmark: `count` heartbeat ticks, each mirrored onto the page as
 // the timer's are; or (`mirrored` 0) the rules' ticks alone, shown once after.
+// The game's clock moves by the timer's interval at each tick, as it would
+// under the timer, from the same moment at every start of the page.
 EMSCRIPTEN_KEEPALIVE void web_bench_ticks(int count, int mirrored) {
   if (!game) return;
+  constexpr std::int64_t kBenchStart = 1'800'000'000;  // seconds since 1970, any fixed moment
+  static std::int64_t elapsed_ms = 0;  // over the calls, which continue one run
   for (int i = 0; i < count; ++i) {
+    game->platform.SetClock(kBenchStart + elapsed_ms / 1000);
+    elapsed_ms += std::max(game->session->Form().Timer1.Interval, 1);
     if (mirrored != 0) {
       game->session->Tick();
     } else {
@@ -160,6 +169,7 @@ EMSCRIPTEN_KEEPALIVE void web_bench_ticks(int count, int mirrored) {
       }
     }
   }
+  game->platform.SetClock(std::nullopt);
   game->session->Show();
 }
 

@@ -24,8 +24,8 @@ EM_JS(void, js_checked, (int index, int checked), { Controls.checked(index, chec
 EM_JS(void, js_items, (int index, const char* lines), { Controls.items(index, UTF8ToString(lines)); });
 EM_JS(void, js_selection, (int index, int row), { Controls.selection(index, row); });
 EM_JS(void, js_progress, (int index, int min, int max, int position), { Controls.progress(index, min, max, position); });
-EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* rgb), {
-  Controls.picture(index, width, height, HEAPU8.subarray(rgb, rgb + width * height * 3));
+EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* rgb, const char* source), {
+  Controls.picture(index, width, height, HEAPU8.subarray(rgb, rgb + width * height * 3), UTF8ToString(source));
 });
 EM_JS(void, js_focus, (int index, int inset, int dark, int light), { Access.focus(index, inset, dark, light); });
 EM_JS(void, js_access, (int index, int role, const char* name, int exposed, int enabled, int checked, int selection,
@@ -38,6 +38,13 @@ EM_JS(void, js_measure, (int index, const char* text, int* size), {
   const m = Controls.measure(index, UTF8ToString(text));
   HEAP32[size >> 2] = m[0];
   HEAP32[(size >> 2) + 1] = m[1];
+});
+EM_JS(int, js_digit_widths, (const char* font, double* widths), {
+  const digits = Controls.digitWidths(UTF8ToString(font));
+  if (!digits) return 0;
+  Array.prototype.forEach.call('-0123456789', (c, i) => { HEAPF64[(widths >> 3) + i] = digits.advance[c]; });
+  HEAPF64[(widths >> 3) + 11] = digits.height;
+  return 1;
 });
 EM_JS(void, js_error_box, (const char* title, const char* message), {
   Dialogs.errorBox(UTF8ToString(title), UTF8ToString(message));
@@ -72,7 +79,9 @@ void PageChecked(int index, bool checked) { js_checked(index, checked ? 1 : 0); 
 void PageItems(int index, const char* lines) { js_items(index, lines); }
 void PageSelection(int index, int row) { js_selection(index, row); }
 void PageProgress(int index, int min, int max, int position) { js_progress(index, min, max, position); }
-void PagePicture(int index, int width, int height, const std::uint8_t* rgb) { js_picture(index, width, height, rgb); }
+void PagePicture(int index, int width, int height, const std::uint8_t* rgb, const char* source) {
+  js_picture(index, width, height, rgb, source);
+}
 void PageFocus(int index, int inset, int dark, int light) { js_focus(index, inset, dark, light); }
 void PageAccess(int index, const PageAccessible& a) {
   js_access(index, a.role, a.name, a.exposed ? 1 : 0, a.enabled ? 1 : 0, a.checked ? 1 : 0, a.selection, a.min, a.max,
@@ -85,6 +94,7 @@ void PageMeasure(int index, const char* text, int* width, int* height) {
   *width = size[0];
   *height = size[1];
 }
+bool PageDigitWidths(const char* font, double* widths) { return js_digit_widths(font, widths) != 0; }
 void PageErrorBox(const char* title, const char* message) { js_error_box(title, message); }
 void PageBell() { js_bell(); }
 void PageClosed() { js_closed(); }

@@ -24,7 +24,9 @@ void PageChecked(int index, bool checked);
 void PageItems(int index, const char* lines);
 void PageSelection(int index, int row);
 void PageProgress(int index, int min, int max, int position);
-void PagePicture(int index, int width, int height, const std::uint8_t* rgb);
+// `source` names the game's file the picture came from ("" for none): the
+// page keeps what it drew of the last few.
+void PagePicture(int index, int width, int height, const std::uint8_t* rgb, const char* source);
 // The control that has the keyboard (-1: none), with its focus rectangle
 // `inset` pixels inside its box; the dark and light dots' colours are 0xRRGGBB.
 void PageFocus(int index, int inset, int dark, int light);
@@ -48,6 +50,10 @@ void PageAccess(int index, const PageAccessible& accessible);
 void PageTimer(int interval);
 // Width and height of `text` in control `index`'s font, in pixels, rounded up.
 void PageMeasure(int index, const char* text, int* width, int* height);
+// The advances of "-0123456789" in `font` and its line height, into
+// `widths` (12 numbers); false when some pair of them kerns, so that numbers
+// must be measured whole.
+bool PageDigitWidths(const char* font, double* widths);
 void PageErrorBox(const char* title, const char* message);
 void PageBell();
 void PageClosed();

@@ -1,5 +1,6 @@
 #include "frontends/web/page_screen.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "frontends/web/page_calls.h"
@@ -40,6 +41,12 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return joined;
 }
 
+// "-" and digits only: the counters that change at every tick.
+bool IsNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
 
 PageScreen::PageScreen(const view::Session& session) {
@@ -69,8 +76,29 @@ void PageScreen::OpenErrorBox(const std::string& caption, const std::string& mes
   PageErrorBox(caption.c_str(), message.c_str());
 }
 
+const PageScreen::DigitWidths& PageScreen::DigitsOf(const std::string& font) {
+  if (const auto known = digits_.find(font); known != digits_.end()) return known->second;
+  std::array<double, 12> widths{};
+  DigitWidths digits;
+  if (PageDigitWidths(font.c_str(), widths.data())) digits = widths;
+  return digits_.emplace(font, digits).first->second;
+}
+
+// A number adds up its characters' advances here, as the page would, which
+// spares the tick's countdown a trip through the page's scripts; other texts
+// are measured by the page.
 view::TextSize PageScreen::MeasureText(std::size_t index, const std::string& text) {
   view::TextSize size;
+  if (IsNumber(text)) {
+    if (const DigitWidths& digits = DigitsOf(fonts_[index])) {
+      double width = 0;
+      for (const char c : text) width += (*digits)[c == '-' ? 0 : static_cast<std::size_t>(c - '0') + 1];
+      // As the page rounds a measured width: up, but not for a hair's breadth.
+      size.width = static_cast<int>(std::ceil(width - 1e-6));
+      size.height = static_cast<int>(std::ceil((*digits)[11]));
+      return size;
+    }
+  }
   PageMeasure(static_cast<int>(index), text.c_str(), &size.width, &size.height);
   return size;
 }
@@ -118,9 +146,10 @@ void PageScreen::ShowControl(std::size_t index, const view::ControlFace& face, c
     case ControlKind::Image:
       if (!(changes & view::kPicture)) break;
       if (face.picture && face.picture->Width > 0 && face.picture->Height > 0) {
-        PagePicture(i, face.picture->Width, face.picture->Height, face.picture->Rgb.data());
+        PagePicture(i, face.picture->Width, face.picture->Height, face.picture->Rgb.data(),
+                    face.picture->Source.c_str());
       } else {
-        PagePicture(i, 0, 0, nullptr);
+        PagePicture(i, 0, 0, nullptr, "");
       }
       break;
     default: break;

@@ -3,7 +3,9 @@
 // definition, made in one walk of that table and then changed where the
 // session reports a change. Every decision about what input does and what a
 // control shows comes from the view layer's session; this only draws.
+#include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +26,17 @@ class PageScreen : public view::Screen {
   view::TextSize MeasureText(std::size_t index, const std::string& text) override;
   void ShowFocus(std::optional<std::size_t> index) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
+  // The page's fonts have loaded: what was measured in a fallback is measured again.
+  void FontsChanged() { digits_.clear(); }
 
  private:
+  // The advances of '-' and '0'..'9' and the line height, of a font where no
+  // two of them kern; nullopt where some pair does.
+  using DigitWidths = std::optional<std::array<double, 12>>;
+  const DigitWidths& DigitsOf(const std::string& font);
+
   std::vector<std::string> fonts_;  // CSS font of each control
+  std::map<std::string, DigitWidths, std::less<>> digits_;  // by CSS font, asked of the page once
 };
 
 }  // namespace magicshop::web

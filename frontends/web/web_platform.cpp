@@ -34,16 +34,26 @@ bool WebPlatform::AskYesNo(const std::string& text, const std::string& caption) 
   }
 }
 
-std::int64_t WebPlatform::Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+namespace {
+// Enough for the shop's round of customers and the places of an expedition.
+constexpr std::size_t kRecentPictures = 16;
+}  // namespace
+
+WebPlatform::WebPlatform(std::string slot_path)
+    : pictures_(kRecentPictures,
+                [this](const std::string& path) {
+                  return media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory()));
+                }),
+      slot_(std::move(slot_path)) {}
+
+std::int64_t WebPlatform::Now() { return clock_ ? *clock_ : static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::string WebPlatform::CurrentDirectory() {
   char buffer[1024];
   return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
 }
 
-Picture WebPlatform::LoadPicture(const std::string& path) {
-  return media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory()));
-}
+std::shared_ptr<const Picture> WebPlatform::LoadPicture(const std::string& path) { return pictures_.Get(path); }
 
 // The file is read first so that a missing or broken bell fails here, as on
 // the desktop; the page plays the same bell rendered to audio at build time.

@@ -4,10 +4,12 @@
 // through the page's audio, errors in the page's error box, and the save slot
 // as a file in a folder the page keeps in the browser's storage.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/form/platform.h"
 #include "game/save/file_slot.h"
+#include "media/recent_pictures.h"
 
 namespace magicshop::view {
 class Session;
@@ -30,7 +32,7 @@ class WebSaveSlot : public SaveSlot {
 
 class WebPlatform : public Platform {
  public:
-  explicit WebPlatform(std::string slot_path) : slot_(std::move(slot_path)) {}
+  explicit WebPlatform(std::string slot_path);
   // Ticks due while a question is open run through the session; ShowError
   // reports to it.
   void SetSession(view::Session* session) { session_ = session; }
@@ -38,15 +40,22 @@ class WebPlatform : public Platform {
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   std::int64_t Now() override;
   std::string CurrentDirectory() override;
-  Picture LoadPicture(const std::string& path) override;
+  std::shared_ptr<const Picture> LoadPicture(const std::string& path) override;
   void PlaySound(const std::string& path) override;
   void ShowError(const std::string& message) override;
   void CloseWindow() override;
   SaveSlot& Slot() override { return slot_; }
   const std::string& SlotPath() const { return slot_.Path(); }
+  // For the benchmark: the clock reads `seconds` until it is given nullopt,
+  // so that its ticks draw as a player's would, second by second, and each
+  // run draws the same customers.
+  void SetClock(std::optional<std::int64_t> seconds) { clock_ = seconds; }
 
  private:
   view::Session* session_ = nullptr;
+  std::optional<std::int64_t> clock_;
+  // The pack's files never change: a picture shown again is not decoded again.
+  media::RecentPictures pictures_;
   WebSaveSlot slot_;
 };
 

@@ -60,7 +60,7 @@ void TForm1::Reseed() { Random.Reseed(platform_.Now()); }
 std::int32_t TForm1::RandomDraw() { return Random.Draw(); }
 
 void TForm1::ShowPicture(TImage& image, const std::string& relative_path) {
-  image.Picture = std::make_shared<const Picture>(platform_.LoadPicture(State.BaseDir + relative_path));
+  image.Picture = platform_.LoadPicture(State.BaseDir + relative_path);
 }
 
 }  // namespace magicshop

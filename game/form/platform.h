@@ -35,8 +35,10 @@ class Platform {
   // Calendar time in whole seconds since 1970-01-01 UTC.
   virtual std::int64_t Now() = 0;
   virtual std::string CurrentDirectory() = 0;
-  // Decodes a JPEG file; throws PlatformError when it cannot.
-  virtual Picture LoadPicture(const std::string& path) = 0;
+  // Decodes a JPEG file; throws PlatformError when it cannot. A platform whose
+  // files cannot change while it runs may hand back the picture it decoded
+  // before.
+  virtual std::shared_ptr<const Picture> LoadPicture(const std::string& path) = 0;
   // Opens the sound file and plays it from its start without waiting; throws
   // PlatformError when it cannot be opened.
   virtual void PlaySound(const std::string& path) = 0;

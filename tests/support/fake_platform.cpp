@@ -11,17 +11,17 @@ bool FakePlatform::AskYesNo(const std::string& text, const std::string& caption)
   return answer;
 }
 
-Picture FakePlatform::LoadPicture(const std::string& path) {
+std::shared_ptr<const Picture> FakePlatform::LoadPicture(const std::string& path) {
   if (missing_files.count(path) != 0) {
     failed_loads.push_back(path);
     throw PlatformError("cannot open " + path);
   }
   pictures_loaded.push_back(path);
-  Picture picture;
-  picture.Width = 1;
-  picture.Height = 1;
-  picture.Rgb = {0, 0, 0};
-  picture.Source = path;
+  auto picture = std::make_shared<Picture>();
+  picture->Width = 1;
+  picture->Height = 1;
+  picture->Rgb = {0, 0, 0};
+  picture->Source = path;
   return picture;
 }
 

@@ -24,7 +24,7 @@ class FakePlatform : public Platform {
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   std::int64_t Now() override { return now; }
   std::string CurrentDirectory() override { return current_directory; }
-  Picture LoadPicture(const std::string& path) override;
+  std::shared_ptr<const Picture> LoadPicture(const std::string& path) override;
   void PlaySound(const std::string& path) override;
   void ShowError(const std::string& message) override { errors.push_back(message); }
   void CloseWindow() override { ++close_requests; }

@@ -32,8 +32,9 @@ std::int64_t QtPlatform::Now() { return static_cast<std::int64_t>(std::time(null
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
 
 // Messages name the file as the player knows it: under the game's folder.
-Picture QtPlatform::LoadPicture(const std::string& path) {
-  return media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory()));
+// Decoded again each time: the player may replace a picture while the game runs.
+std::shared_ptr<const Picture> QtPlatform::LoadPicture(const std::string& path) {
+  return std::make_shared<const Picture>(media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory())));
 }
 
 void QtPlatform::PrepareSound() { bell_.Prepare(CurrentDirectory() + std::string(kBellSound)); }

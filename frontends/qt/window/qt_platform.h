@@ -25,7 +25,7 @@ class QtPlatform : public Platform {
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   std::int64_t Now() override;
   std::string CurrentDirectory() override;
-  Picture LoadPicture(const std::string& path) override;
+  std::shared_ptr<const Picture> LoadPicture(const std::string& path) override;
   void PlaySound(const std::string& path) override;
   void ShowError(const std::string& message) override;
   void CloseWindow() override;

@@ -13,7 +13,10 @@ const Controls = {
   kinds: [],
   pending: {},  // children made before their parent, by parent index
   pictures: [],  // each image's picture at its own size, on a canvas of its own
+  recent: new Map(),  // the pictures put on canvases last, by file and size, the latest last
+  recentSize: 16,
   lists: [],
+  texts: [],  // the element that holds each caption's text, by index
   fonts: [],  // each control's CSS font, by index
   measureFont: null,  // the font last given to the measuring canvas
   measured: new Map(),  // font and text to their size; cleared when fonts load
@@ -26,7 +29,13 @@ const Controls = {
   create(index, name, kind, parent, font, color, background, lineHeight, lit, shade) {
     Controls.game = Controls.game || document.getElementById('game');
     let el;
-    const caption = () => { const s = document.createElement('span'); s.className = 'caption'; el.appendChild(s); return s; };
+    const caption = () => {
+      const s = document.createElement('span');
+      s.className = 'caption';
+      el.appendChild(s);
+      Controls.texts[index] = s;
+      return s;
+    };
     switch (kind) {
       case Kind.Label:
         el = document.createElement('div');
@@ -101,6 +110,7 @@ const Controls = {
       default:
         return;  // the timer and the media player have no element
     }
+    if (kind === Kind.Label) Controls.texts[index] = el;
     el.dataset.control = name;
     el.style.font = font;
     Controls.fonts[index] = font;
@@ -151,11 +161,14 @@ const Controls = {
 
   enabled(index, on) { if (Controls.els[index]) Controls.els[index].classList.toggle('disabled', !on); },
 
+  // A caption's text node keeps its place and takes the new text, which
+  // costs the page less than a new node at every tick of a countdown.
   caption(index, text) {
-    const el = Controls.els[index];
+    const el = Controls.texts[index];
     if (!el) return;
-    if (Controls.kinds[index] === Kind.Label) el.textContent = text;
-    else if (el.querySelector('.caption')) el.querySelector('.caption').textContent = text;
+    const node = el.firstChild;
+    if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling) node.data = text;
+    else el.textContent = text;
   },
 
   checked(index, on) { if (Controls.els[index]) Controls.els[index].classList.toggle('checked', on); },
@@ -201,15 +214,26 @@ const Controls = {
     el.firstChild.style.width = (share * 100) + '%';
   },
 
-  picture(index, width, height, rgb) {
+  // A picture from the game's files (`source`; they never change while the
+  // page runs) is put on a canvas of its own once and kept among the last
+  // few, so a customer who comes back is only drawn.
+  picture(index, width, height, rgb, source) {
     if (width <= 0 || height <= 0) { Controls.pictures[index] = null; Controls.drawPicture(index); return; }
-    const data = new ImageData(width, height);
-    const out = data.data;
-    for (let i = 0, o = 0; i < rgb.length; i += 3, o += 4) {
-      out[o] = rgb[i]; out[o + 1] = rgb[i + 1]; out[o + 2] = rgb[i + 2]; out[o + 3] = 255;
+    const key = source && `${source} ${width}x${height}`;
+    let own = key ? Controls.recent.get(key) : undefined;
+    if (own) {
+      Controls.recent.delete(key);  // the latest goes last
+    } else {
+      const data = new ImageData(width, height);
+      const out = data.data;
+      for (let i = 0, o = 0; i < rgb.length; i += 3, o += 4) {
+        out[o] = rgb[i]; out[o + 1] = rgb[i + 1]; out[o + 2] = rgb[i + 2]; out[o + 3] = 255;
+      }
+      own = Object.assign(document.createElement('canvas'), { width, height });
+      own.getContext('2d').putImageData(data, 0, 0);
+      if (key && Controls.recent.size >= Controls.recentSize) Controls.recent.delete(Controls.recent.keys().next().value);
     }
-    const own = Object.assign(document.createElement('canvas'), { width, height });
-    own.getContext('2d').putImageData(data, 0, 0);
+    if (key) Controls.recent.set(key, own);
     Controls.pictures[index] = own;
     Controls.drawPicture(index);
   },
@@ -229,45 +253,37 @@ const Controls = {
     ctx.drawImage(picture, 0, 0, picture.width * k, picture.height * k);
   },
 
-  // A caption's size in its control's font. Setting a canvas's font parses
-  // it, so it is set only when another font is measured; captions seen before
-  // are not measured again; and numbers (the counters that change every tick)
-  // add up their characters' widths, in a font where no two of them kern.
-  measure(index, text) {
-    const font = Controls.fonts[index];
-    const key = font + '\n' + text;
-    const known = Controls.measured.get(key);
-    if (known) return known;
+  // The canvas that measures, set to `font`. Setting a canvas's font parses
+  // it, so it is set only when another font is measured.
+  measuring(font) {
     const ctx = Controls.measureCtx || (Controls.measureCtx = document.createElement('canvas').getContext('2d'));
     if (Controls.measureFont !== font) {
       ctx.font = font;
       Controls.measureFont = font;
     }
-    // The digits of a font are measured at its first number, not before: the
-    // title measures many captions in fonts that never show one.
-    const digits = /^-?[0-9]+$/.test(text) ? Controls.digitWidths(ctx, font) : null;
-    let width, height;
-    if (digits) {
-      width = 0;
-      for (const c of text) width += digits.advance[c];
-      height = digits.height;
-    } else {
-      const m = ctx.measureText(text);
-      width = m.width;
-      height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
-    }
-    const size = [Math.ceil(width - 1e-6), Math.ceil(height)];
-    if (Controls.measured.size >= 1024) Controls.measured.clear();  // a countdown never repeats
+    return ctx;
+  },
+
+  // A caption's size in its control's font; captions seen before are not
+  // measured again. (The program adds up numbers itself from digitWidths.)
+  measure(index, text) {
+    const font = Controls.fonts[index];
+    const key = font + '\n' + text;
+    const known = Controls.measured.get(key);
+    if (known) return known;
+    const m = Controls.measuring(font).measureText(text);
+    const size = [Math.ceil(m.width - 1e-6),
+      Math.ceil((m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0))];
+    if (Controls.measured.size >= 1024) Controls.measured.clear();
     Controls.measured.set(key, size);
     return size;
   },
 
-  // The widths of "-" and the digits in `font` (set on `ctx`), and the line
-  // height; null when some pair of them measures other than its two widths
-  // (kerning), so that numbers must be measured whole. Found once per font.
-  digitWidths(ctx, font) {
-    Controls.digits = Controls.digits || new Map();
-    if (Controls.digits.has(font)) return Controls.digits.get(font);
+  // The widths of "-" and the digits in `font`, and the line height; null
+  // when some pair of them measures other than its two widths (kerning), so
+  // that numbers must be measured whole.
+  digitWidths(font) {
+    const ctx = Controls.measuring(font);
     const chars = '-0123456789';
     const advance = {};
     let height = 0;
@@ -276,22 +292,18 @@ const Controls = {
       advance[c] = m.width;
       height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
     }
-    let additive = true;
     for (const a of chars) {
       for (const b of chars) {
-        if (Math.abs(ctx.measureText(a + b).width - advance[a] - advance[b]) > 1e-3) additive = false;
+        if (Math.abs(ctx.measureText(a + b).width - advance[a] - advance[b]) > 1e-3) return null;
       }
     }
-    const widths = additive ? { advance, height } : null;
-    Controls.digits.set(font, widths);
-    return widths;
+    return { advance, height };
   },
 
   // The page's fonts have loaded: what was measured in a fallback is measured again.
   fontsChanged() {
     Controls.measureFont = null;
     Controls.measured.clear();
-    if (Controls.digits) Controls.digits.clear();
   },
 
   // The window is closed ("終了"): nothing of it stays.
