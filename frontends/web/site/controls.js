@@ -280,8 +280,8 @@ const Controls = {
   },
 
   // The widths of "-" and the digits in `font`, and the line height; null
-  // when some pair of them measures other than its two widths (kerning), so
-  // that numbers must be measured whole.
+  // when a string holding every pair of them measures other than its
+  // characters' widths (kerning), so that numbers must be measured whole.
   digitWidths(font) {
     const ctx = Controls.measuring(font);
     const chars = '-0123456789';
@@ -292,11 +292,14 @@ const Controls = {
       advance[c] = m.width;
       height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
     }
+    let pairs = '', sum = 0;
     for (const a of chars) {
       for (const b of chars) {
-        if (Math.abs(ctx.measureText(a + b).width - advance[a] - advance[b]) > 1e-3) return null;
+        pairs += a + b;
+        sum += advance[a] + advance[b];
       }
     }
+    if (Math.abs(ctx.measureText(pairs).width - sum) > 1e-3 * pairs.length) return null;
     return { advance, height };
   },
 

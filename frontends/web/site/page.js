@@ -1,7 +1,8 @@
 // Starts the game's program on the page. While the program downloads the page
-// shows its progress; it runs once this tab holds the game (onegame.js), any
-// newer build has taken over (offline.js) and the save slot's folder has been
-// read back. The first frame of the title is the page's start-up time.
+// shows its progress; it runs once this tab holds the game (onegame.js) and
+// any newer build has taken over (offline.js), and reads the save slot back
+// while the title shows. The first frame of the title is the page's start-up
+// time.
 'use strict';
 
 const Page = {
@@ -64,22 +65,25 @@ Texts.setUp();
 var Module = {
   // The program starts in the page's language.
   arguments: ['--lang', Texts.current],
+  // The WebAssembly has been compiling since this script ran (Page.compiled).
   instantiateWasm(imports, receive) {
-    const wasm = Page.fetchCounted('magicshop.wasm', 'wasm');
-    WebAssembly.instantiateStreaming(wasm, imports)
-      .then((result) => receive(result.instance, result.module))
+    Page.compiled
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
       .catch((e) => console.error('magicshop: ' + e));
     return {};
   },
   // As soon as the program's script has run, while its WebAssembly still
-  // compiles: the program waits until this tab may play.
+  // compiles: the program waits until this tab may play, and the save slot's
+  // database opens meanwhile.
   preInit: [() => {
+    Slot.open();
     addRunDependency('start');
     Page.mayStart.then((restarting) => {
       if (!restarting) removeRunDependency('start');
     });
   }],
-  // Then the save slot is read back, into a heap that exists by now.
+  // Then the save slot's folder is read back (into a heap that exists by
+  // now) while the program starts.
   preRun: [() => Slot.mount()],
   postRun: [() => {
     // The title's frame first; the pictures it does not show right after.
@@ -102,6 +106,10 @@ var Module = {
   },
 };
 
+// The program compiles, and the save slot's storage starts, while the rest of
+// the page is read, not after it.
+Slot.warm();
+Page.compiled = WebAssembly.compileStreaming(Page.fetchCounted('magicshop.wasm', 'wasm'));
 Fit.apply();
 // Asked while the program downloads: whether this tab may play, and whether
 // it starts again on a newer build instead.

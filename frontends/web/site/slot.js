@@ -9,15 +9,37 @@ const Slot = {
   syncing: false,
   again: false,
 
-  // Mounts the folder and reads it back before the game starts.
+  opened: Promise.resolve(),
+
+  // The browser's storage takes longer to open than the slot to read: a
+  // first connection to the folder's database (made and closed here, before
+  // the program's script has even arrived) starts it.
+  warm() {
+    try {
+      const request = indexedDB.open(Slot.folder);
+      request.onsuccess = () => request.result.close();
+    } catch (e) {
+      // No storage here: reading the folder says so.
+    }
+  },
+
+  // Opens the folder's database while the program compiles. A failure shows
+  // when the folder is read.
+  open() { Slot.opened = new Promise((resolve) => IDBFS.getDB(Slot.folder, () => resolve())); },
+
+  read: false,  // the folder has been read back from the browser's storage
+
+  // Mounts the folder and reads it back. The title needs nothing from it, so
+  // the game starts meanwhile and the player's input waits for it (Pack).
   mount() {
     FS.mkdir(Slot.folder);
     FS.mount(IDBFS, {}, Slot.folder);
-    addRunDependency('slot');
-    FS.syncfs(true, (err) => {
+    Slot.opened.then(() => FS.syncfs(true, (err) => {
       if (err) console.error('magicshop: ' + err);
-      removeRunDependency('slot');
-    });
+      Slot.read = true;
+      Slot.updateExport();
+      Pack.check();
+    }));
   },
 
   // The game names its file as it starts, after the page is ready.

@@ -116,6 +116,24 @@ for (const name of names) text = text.split(name).join('');
 return text;"""
 
 
+# Shown labels holding a number whose box is not as wide as the browser
+# measures the number in the label's font: the program adds numbers up from
+# digit widths the page gives it once per font.
+MISMEASURED_NUMBERS = """
+const ctx = document.createElement('canvas').getContext('2d');
+const wrong = [];
+Controls.els.forEach((el, index) => {
+  if (!el || !el.classList.contains('label') || el.style.display === 'none') return;
+  if (!/^-?[0-9]+$/.test(el.textContent)) return;
+  ctx.font = Controls.fonts[index];
+  const width = Math.ceil(ctx.measureText(el.textContent).width - 1e-6);
+  if (Math.abs(parseFloat(el.style.width) - width) > 0.5) {
+    wrong.push(el.dataset.control + ' ' + el.textContent + ': ' + el.style.width + ', measured ' + width);
+  }
+});
+return wrong;"""
+
+
 # Buttons, radio buttons and list lines whose text runs past their box, as the
 # page measures it in its own font.
 OVERFLOWING = """
@@ -273,6 +291,9 @@ def main():
         costs_before = int(game.text('Label26'))
         game.click('Button5')
         wait_for('the advert paid', lambda: game.money() == START_MONEY - 5 and game.text('Label26') == str(costs_before + 5))
+        wrong = driver.execute_script(MISMEASURED_NUMBERS)
+        if wrong:
+            fail(f'numbers whose box is not their measured width: {wrong}')
 
         # A customer comes by the rules; sell until a sale is made.
         sold = False
