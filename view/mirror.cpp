@@ -113,13 +113,19 @@ Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()
   faces_.resize(controls_.size());
 }
 
-std::vector<Mirror::Update> Mirror::Refresh() {
+std::vector<Mirror::Update> Mirror::Refresh(const std::vector<bool>* unseen) {
   std::vector<Update> updates;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     if (controls_[i] == nullptr) continue;
     const TControl& control = *controls_[i];
     ControlFace& kept = faces_[i];
     unsigned changes = TakeSmallFace(control, kept);
+    // Texts live apart from the controls, and reading every one at every tick
+    // was most of a title tick's work.
+    if (!first_ && unseen != nullptr && (*unseen)[i]) {
+      if (changes != 0) updates.push_back({i, changes});
+      continue;
+    }
     // Only what changed is copied: the shelf's lines are not copied on every tick.
     const std::string& caption = CaptionOf(control);
     if (first_ || kept.caption != caption) {

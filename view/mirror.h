@@ -55,7 +55,9 @@ class Mirror {
 
   // The controls whose face changed since the last call, in definition order,
   // and the faces remembered from now on. The first call reports everything.
-  std::vector<Update> Refresh();
+  // The caption and lines of a control marked in `unseen` (by index) are left
+  // as they were taken last, unread: they are compared once it can be seen.
+  std::vector<Update> Refresh(const std::vector<bool>* unseen = nullptr);
   // True once after the window's caption changed (and at the first call).
   bool CaptionChanged();
 

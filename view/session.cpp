@@ -164,8 +164,9 @@ void Session::Show() {
   // What a control shows under a cover or while hidden waits until it can be
   // seen: the tax countdown counts on the title, under its picture, and
   // neither front end need set its text there at every tick.
-  for (const Mirror::Update& update : mirror_.Refresh()) {
-    if (access_shown_ && (update.changes & ~kDeferrable) == 0 && !Shown(*this, update.index)) {
+  const std::vector<bool>& unseen = Unseen();
+  for (const Mirror::Update& update : mirror_.Refresh(access_shown_ ? &unseen : nullptr)) {
+    if (access_shown_ && (update.changes & ~kDeferrable) == 0 && unseen[update.index]) {
       if (deferred_[update.index] == 0) waiting_.push_back(update.index);
       deferred_[update.index] |= update.changes;
       continue;
@@ -174,7 +175,7 @@ void Session::Show() {
   }
   for (std::size_t k = 0; k < waiting_.size();) {
     const std::size_t index = waiting_[k];
-    if (deferred_[index] != 0 && !Shown(*this, index)) {
+    if (deferred_[index] != 0 && unseen[index]) {
       ++k;
       continue;
     }
@@ -193,6 +194,23 @@ void Session::Show() {
     if (const std::optional<std::size_t> index = IndexOf(named)) touched.push_back(*index);
   }
   for (std::size_t index : touched) ShowAccessOf(index);
+}
+
+const std::vector<bool>& Session::Unseen() {
+  const std::size_t count = ControlCount();
+  bool moved = unseen_.size() != count;
+  places_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Box place = ControlBox(Control(i));
+    if (place == places_[i]) continue;
+    places_[i] = place;
+    moved = true;
+  }
+  if (moved) {
+    unseen_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) unseen_[i] = !Shown(*this, i);
+  }
+  return unseen_;
 }
 
 void Session::FocusOn(std::size_t index) {

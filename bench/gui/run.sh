@@ -5,14 +5,15 @@
 #   peak resident memory with the bell played through a sound server, and with
 #   no audio output at all;
 #   the bell's latency from Play to the first sound at the sink, over 20 bells;
-#   CPU time and wake-ups over a minute on the title and in the shop, each by
+#   CPU time and wake-ups over a minute on the title and in the shop, beside
+#   the bare window at the same time, three times (the median ratio), each by
 #   thread ("exited": threads that ended within the minute, such as a bell's
 #   audio threads), with the bells rung meanwhile;
 # then the ShowPicture benchmark and a title tick in the window; and, when the
 # page is built (build-web/site, or $MAGICSHOP_WEB_SITE), the page's heartbeat
 # tick with and without its mirror (bench/web/run.py). The sound server is a
 # PulseAudio server of its own with a null sink in a private runtime folder;
-# without a display it starts a virtual one. Takes about seven minutes.
+# without a display it starts a virtual one. Takes about nine minutes.
 # Usage: bench/gui/run.sh [build dir, default build] [launches, default 5]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,6 +23,7 @@ site=$(realpath -m "${MAGICSHOP_WEB_SITE:-build-web/site}")
 build=$(realpath "${1:-build}")
 runs=${2:-5}
 idle=${MAGICSHOP_IDLE_SECONDS:-60}
+pairs=${MAGICSHOP_IDLE_PAIRS:-3}
 memory_idle=5
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${MAGICSHOP_BENCH_INNER:-}" ]; then
@@ -90,25 +92,43 @@ echo "game, no audio output            peak_rss_mb=$sm  +$(awk -v g="$sm" -v m="
 echo "== the bell's latency from Play to the first sound at the sink, 20 bells (goal <= 30 ms)"
 "$build/bench/gui/magicshop_bell_latency" "$work/play" 20 | tail -1
 
-echo "== CPU time and wake-ups over ${idle} s (after a 4 s settle)"
-title_bare=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle "$minimal")
-title_game=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle MAGICSHOP_PROBE_SCENE=title "$game")
-shop_bare=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle MAGICSHOP_MINIMAL_LABEL=1 "$minimal")
-shop_game=$(probe sound MAGICSHOP_IDLE_SECONDS=$idle "$game")
+echo "== CPU time and wake-ups over ${idle} s (after a 4 s settle), the bare window and the game side by side, $pairs times"
+# Side by side, both meet the same machine at the same time; an idle window's
+# few milliseconds a minute vary from run to run by more than the goal's
+# margin, so the figure is the median of the runs' ratios.
+side_by_side() {  # name, the bare window's settings, the game's settings
+  local i bare game
+  for i in $(seq "$pairs"); do
+    # shellcheck disable=SC2086  # the settings are words
+    probe sound MAGICSHOP_IDLE_SECONDS=$idle $2 "$minimal" >"$work/$1.bare.$i" &
+    bare=$!
+    # shellcheck disable=SC2086
+    probe sound MAGICSHOP_IDLE_SECONDS=$idle $3 "$game" >"$work/$1.game.$i" &
+    game=$!
+    wait "$bare" "$game"
+  done
+}
 wakeups() { sed -n 's/.*wakeups=//p'; }
 by_thread() { sed -n 's/.*cpu_s_by_thread=\(.*\) wakeups=.*/\1/p'; }
-show() {  # label, bare line, game line, goal
-  local b g
-  b=$(field idle_cpu_s <<<"$2")
-  g=$(field idle_cpu_s <<<"$3")
-  echo "$1: minimal cpu_s=$b  game cpu_s=$g  ratio=$(ratio "$g" "$b") (goal <= $4)"
-  echo "    minimal cpu_s by thread: $(by_thread <<<"$2")"
-  echo "    game cpu_s by thread:    $(by_thread <<<"$3")  bells=$(field bells <<<"$3")"
-  echo "    minimal wake-ups: $(wakeups <<<"$2")"
-  echo "    game wake-ups:    $(wakeups <<<"$3")"
+show() {  # label, name, goal
+  local i b g runs="" line
+  for i in $(seq "$pairs"); do
+    b=$(field idle_cpu_s <"$work/$2.bare.$i")
+    g=$(field idle_cpu_s <"$work/$2.game.$i")
+    ratio "$g" "$b" >>"$work/$2.ratios"
+    echo >>"$work/$2.ratios"
+    runs="$runs $g/$b"
+  done
+  echo "$1: ratio=$(median <"$work/$2.ratios") (goal <= $3), median of $pairs; game/minimal cpu_s:$runs"
+  line=$(cat "$work/$2.bare.$pairs")
+  echo "    last run, minimal cpu_s by thread: $(by_thread <<<"$line"), wake-ups: $(wakeups <<<"$line")"
+  line=$(cat "$work/$2.game.$pairs")
+  echo "    last run, game cpu_s by thread:    $(by_thread <<<"$line")  bells=$(field bells <<<"$line"), wake-ups: $(wakeups <<<"$line")"
 }
-show "title (bare window, idle timer)        " "$title_bare" "$title_game" 1.2
-show "shop  (bare window, timer sets a label)" "$shop_bare" "$shop_game" 1.5
+side_by_side title "" "MAGICSHOP_PROBE_SCENE=title"
+show "title (bare window, idle timer)        " title 1.2
+side_by_side shop "MAGICSHOP_MINIMAL_LABEL=1" ""
+show "shop  (bare window, timer sets a label)" shop 1.5
 
 echo "== ShowPicture of a 200 x 200 JPEG (goal under 1 ms); a title tick in the window"
 "$build/bench/gui/magicshop_show_picture_bench" --benchmark_min_time=0.5

@@ -13,9 +13,11 @@ namespace {
 class ViewMirror : public ::testing::Test {
  protected:
   // Control name -> change bits of one refresh.
-  std::map<std::string, unsigned> Changes() {
+  std::map<std::string, unsigned> Changes(const std::vector<bool>* unseen = nullptr) {
     std::map<std::string, unsigned> by_name;
-    for (const Mirror::Update& u : mirror.Refresh()) by_name[std::string(mirror.Definition(u.index).name)] = u.changes;
+    for (const Mirror::Update& u : mirror.Refresh(unseen)) {
+      by_name[std::string(mirror.Definition(u.index).name)] = u.changes;
+    }
     return by_name;
   }
 
@@ -74,6 +76,32 @@ TEST_F(ViewMirror, ALineDeletedUnderTheSelectionClearsTheHighlight) {
       std::ranges::find(WindowControls(), "ListBox1", &ControlDefinition::name) - WindowControls().begin());
   EXPECT_EQ(mirror.Faces()[index].selection, -1);
   EXPECT_EQ(mirror.Faces()[index].items, std::vector<std::string>{"傷回復草"});
+}
+
+// A control that cannot be seen still reports where it is and whether it is
+// enabled; its caption and lines are read once it can be seen.
+TEST_F(ViewMirror, TheTextsOfAControlThatCannotBeSeenAreReadWhenItCanBe) {
+  const auto index = [](std::string_view name) {
+    return static_cast<std::size_t>(std::ranges::find(WindowControls(), name, &ControlDefinition::name) -
+                                    WindowControls().begin());
+  };
+  std::vector<bool> unseen(WindowControls().size(), false);
+  unseen[index("Label28")] = true;
+  unseen[index("ListBox1")] = true;
+  const auto first = Changes(&unseen);
+  EXPECT_EQ(first.at("Label28"), kEverything) << "the first refresh reads everything";
+
+  form.Label28.Caption = "2999";
+  form.Label28.Left += 4;
+  form.ListBox1.Items.push_back("傷回復草");
+  form.Label25.Caption = "120";
+  EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"Label28", kBox}, {"Label25", kCaption}}));
+  EXPECT_NE(mirror.Faces()[index("Label28")].caption, "2999");
+
+  unseen.assign(unseen.size(), false);
+  EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"Label28", kCaption}, {"ListBox1", kItems}}));
+  EXPECT_EQ(mirror.Faces()[index("Label28")].caption, "2999");
+  EXPECT_EQ(mirror.Faces()[index("ListBox1")].items, std::vector<std::string>{"傷回復草"});
 }
 
 }  // namespace
