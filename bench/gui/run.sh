@@ -97,15 +97,15 @@ echo "== CPU time and wake-ups over ${idle} s (after a 4 s settle), the bare win
 # few milliseconds a minute vary from run to run by more than the goal's
 # margin, so the figure is the median of the runs' ratios.
 side_by_side() {  # name, the bare window's settings, the game's settings
-  local i bare game
+  local i bare_pid game_pid
   for i in $(seq "$pairs"); do
     # shellcheck disable=SC2086  # the settings are words
     probe sound MAGICSHOP_IDLE_SECONDS=$idle $2 "$minimal" >"$work/$1.bare.$i" &
-    bare=$!
+    bare_pid=$!
     # shellcheck disable=SC2086
     probe sound MAGICSHOP_IDLE_SECONDS=$idle $3 "$game" >"$work/$1.game.$i" &
-    game=$!
-    wait "$bare" "$game"
+    game_pid=$!
+    wait "$bare_pid" "$game_pid"
   done
 }
 wakeups() { sed -n 's/.*wakeups=//p'; }
