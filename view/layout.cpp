@@ -25,6 +25,4 @@ Box LabelBox(const TLabel& label, int text_width, int text_height) {
   return box;
 }
 
-Box ControlBox(const TControl& control) noexcept { return Box{control.Left, control.Top, control.Width, control.Height}; }
-
 }  // namespace magicshop::view

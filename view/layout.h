@@ -31,7 +31,10 @@ struct Box {
 // `text_height` are the caption measured in the label's font.
 Box LabelBox(const TLabel& label, int text_width, int text_height);
 
-// The box of any other control: as the model says.
-Box ControlBox(const TControl& control) noexcept;
+// The box of any other control: as the model says. Inline: the mirror takes
+// every control's box at every tick.
+inline Box ControlBox(const TControl& control) noexcept {
+  return Box{control.Left, control.Top, control.Width, control.Height};
+}
 
 }  // namespace magicshop::view

@@ -113,35 +113,41 @@ Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()
   faces_.resize(controls_.size());
 }
 
-std::vector<Mirror::Update> Mirror::Refresh(const std::vector<bool>* unseen) {
+std::vector<Mirror::Update> Mirror::Refresh(const std::vector<std::uint8_t>* unseen) {
   std::vector<Update> updates;
+  moved_ = first_;
+  const bool skip_unseen = !first_ && unseen != nullptr && unseen->size() == controls_.size();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     if (controls_[i] == nullptr) continue;
-    const TControl& control = *controls_[i];
-    ControlFace& kept = faces_[i];
-    unsigned changes = TakeSmallFace(control, kept);
+    unsigned changes = TakeSmallFace(*controls_[i], faces_[i]);
+    if (changes & kBox) moved_ = true;
     // Texts live apart from the controls, and reading every one at every tick
     // was most of a title tick's work.
-    if (!first_ && unseen != nullptr && (*unseen)[i]) {
-      if (changes != 0) updates.push_back({i, changes});
-      continue;
-    }
-    // Only what changed is copied: the shelf's lines are not copied on every tick.
-    const std::string& caption = CaptionOf(control);
-    if (first_ || kept.caption != caption) {
-      changes |= kCaption;
-      kept.caption = caption;
-    }
-    const std::vector<std::string>& items = ItemsOf(control);
-    if (first_ || kept.items != items) {
-      changes |= kItems;
-      kept.items = items;
-    }
+    if (!skip_unseen || (*unseen)[i] == 0) changes |= TakeTexts(i);
     if (first_) changes = kEverything;
     if (changes != 0) updates.push_back({i, changes});
   }
   first_ = false;
   return updates;
+}
+
+unsigned Mirror::TakeTexts(std::size_t index) {
+  if (controls_[index] == nullptr) return 0;
+  const TControl& control = *controls_[index];
+  ControlFace& kept = faces_[index];
+  unsigned changes = 0;
+  // Only what changed is copied: the shelf's lines are not copied on every tick.
+  const std::string& caption = CaptionOf(control);
+  if (first_ || kept.caption != caption) {
+    changes |= kCaption;
+    kept.caption = caption;
+  }
+  const std::vector<std::string>& items = ItemsOf(control);
+  if (first_ || kept.items != items) {
+    changes |= kItems;
+    kept.items = items;
+  }
+  return changes;
 }
 
 bool Mirror::CaptionChanged() {

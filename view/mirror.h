@@ -4,6 +4,7 @@
 // its widgets or elements, so an idle tick that changes one label costs one
 // label.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +56,16 @@ class Mirror {
 
   // The controls whose face changed since the last call, in definition order,
   // and the faces remembered from now on. The first call reports everything.
-  // The caption and lines of a control marked in `unseen` (by index) are left
-  // as they were taken last, unread: they are compared once it can be seen.
-  std::vector<Update> Refresh(const std::vector<bool>* unseen = nullptr);
+  // The caption and lines of a control marked in `unseen` (by index, nonzero)
+  // are left as they were taken last, unread: TakeTexts compares them once
+  // the control can be seen.
+  std::vector<Update> Refresh(const std::vector<std::uint8_t>* unseen = nullptr);
+  // Whether the last Refresh found some control's place or size changed, which
+  // is all that can cover or uncover a control.
+  bool Moved() const { return moved_; }
+  // Compares control `index`'s caption and lines with the model's and takes
+  // them; kCaption and kItems for what differed.
+  unsigned TakeTexts(std::size_t index);
   // True once after the window's caption changed (and at the first call).
   bool CaptionChanged();
 
@@ -71,6 +79,7 @@ class Mirror {
   std::vector<const TControl*> controls_;
   std::vector<ControlFace> faces_;
   bool first_ = true;
+  bool moved_ = false;
   std::string caption_;
   bool caption_shown_ = false;
 };

@@ -164,8 +164,10 @@ void Session::Show() {
   // What a control shows under a cover or while hidden waits until it can be
   // seen: the tax countdown counts on the title, under its picture, and
   // neither front end need set its text there at every tick.
-  const std::vector<bool>& unseen = Unseen();
-  for (const Mirror::Update& update : mirror_.Refresh(access_shown_ ? &unseen : nullptr)) {
+  std::vector<Mirror::Update> updates = mirror_.Refresh(access_shown_ ? &unseen_ : nullptr);
+  if (mirror_.Moved() || unseen_.size() != ControlCount()) FindUnseen(updates);
+  const std::vector<std::uint8_t>& unseen = unseen_;
+  for (const Mirror::Update& update : updates) {
     if (access_shown_ && (update.changes & ~kDeferrable) == 0 && unseen[update.index]) {
       if (deferred_[update.index] == 0) waiting_.push_back(update.index);
       deferred_[update.index] |= update.changes;
@@ -196,21 +198,25 @@ void Session::Show() {
   for (std::size_t index : touched) ShowAccessOf(index);
 }
 
-const std::vector<bool>& Session::Unseen() {
+void Session::FindUnseen(std::vector<Mirror::Update>& updates) {
   const std::size_t count = ControlCount();
-  bool moved = unseen_.size() != count;
-  places_.resize(count);
+  const bool known = unseen_.size() == count;
+  unseen_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const Box place = ControlBox(Control(i));
-    if (place == places_[i]) continue;
-    places_[i] = place;
-    moved = true;
+    const std::uint8_t now = Shown(*this, i) ? 0 : 1;
+    // The mirror left this one's texts unread while it could not be seen.
+    if (known && unseen_[i] != 0 && now == 0) {
+      if (const unsigned texts = mirror_.TakeTexts(i)) {
+        auto at = std::ranges::lower_bound(updates, i, {}, &Mirror::Update::index);
+        if (at != updates.end() && at->index == i) {
+          at->changes |= texts;
+        } else {
+          updates.insert(at, {i, texts});
+        }
+      }
+    }
+    unseen_[i] = now;
   }
-  if (moved) {
-    unseen_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) unseen_[i] = !Shown(*this, i);
-  }
-  return unseen_;
 }
 
 void Session::FocusOn(std::size_t index) {

@@ -153,9 +153,9 @@ class Session {
   void ShowFocusAndAccess();
   // What changed for screen readers about control `index`, reported.
   void ShowAccessOf(std::size_t index);
-  // Which controls cannot be seen now (hidden, or under a panel), by index;
-  // found again only when some control's place changed.
-  const std::vector<bool>& Unseen();
+  // Finds again which controls cannot be seen (hidden, or under a panel) and
+  // adds to `updates` the texts of those that can be seen again.
+  void FindUnseen(std::vector<Mirror::Update>& updates);
 
   Translator translator_;
   TranslatingPlatform platform_;  // the rules' questions pass through the translator
@@ -179,8 +179,9 @@ class Session {
   static constexpr unsigned kDeferrable = kCaption | kChecked | kItems | kSelection | kProgress | kPicture;
   std::vector<unsigned> deferred_;
   std::vector<std::size_t> waiting_;
-  std::vector<bool> unseen_;
-  std::vector<Box> places_;  // the model's boxes when unseen_ was found
+  // Nonzero for the controls that cannot be seen, by index; found again only
+  // when some control's place changed.
+  std::vector<std::uint8_t> unseen_;
 };
 
 }  // namespace magicshop::view

@@ -11,7 +11,6 @@
 #include <ctime>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace magicshop::bench {
@@ -26,11 +25,12 @@ double NowNs() {
   return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
 }
 
+// The whole process's CPU time, threads that ended included, in the
+// scheduler's nanoseconds.
 double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& tv) { return static_cast<double>(tv.tv_sec) + tv.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
 double PeakRssMb() {
@@ -129,8 +129,11 @@ class FirstFrame : public QObject {
     first_frame_ms_ = launch != nullptr ? (NowNs() - std::strtod(launch, nullptr)) / 1e6 : -1;
     if (on_first_frame_) on_first_frame_();
     QTimer::singleShot(kSettleMs, this, [this] {
-      cpu_start_ = CpuSeconds();
+      // The threads are read before the clock starts and after it stops: the
+      // probe's own reading of /proc costs more in a process of more threads
+      // and is no part of the idle figure.
       threads_start_ = ReadThreadUses();
+      cpu_start_ = CpuSeconds();
       if (count_bells_) bells_start_ = count_bells_();
       QTimer::singleShot(idle_seconds_ * 1000, this, [this] { Report(); });
     });

@@ -6,9 +6,9 @@
 #   no audio output at all;
 #   the bell's latency from Play to the first sound at the sink, over 20 bells;
 #   CPU time and wake-ups over a minute on the title and in the shop, beside
-#   the bare window at the same time, three times (the median ratio), each by
-#   thread ("exited": threads that ended within the minute, such as a bell's
-#   audio threads), with the bells rung meanwhile;
+#   the bare window at the same time on the same processor, three times (the
+#   median ratio), each by thread ("exited": threads that ended within the
+#   minute, such as a bell's audio threads), with the bells rung meanwhile;
 # then the ShowPicture benchmark and a title tick in the window; and, when the
 # page is built (build-web/site, or $MAGICSHOP_WEB_SITE), the page's heartbeat
 # tick with and without its mirror (bench/web/run.py). The sound server is a
@@ -92,18 +92,21 @@ echo "game, no audio output            peak_rss_mb=$sm  +$(awk -v g="$sm" -v m="
 echo "== the bell's latency from Play to the first sound at the sink, 20 bells (goal <= 30 ms)"
 "$build/bench/gui/magicshop_bell_latency" "$work/play" 20 | tail -1
 
-echo "== CPU time and wake-ups over ${idle} s (after a 4 s settle), the bare window and the game side by side, $pairs times"
+echo "== CPU time and wake-ups over ${idle} s (after a 4 s settle), the bare window and the game side by side on processor $(($(nproc) - 1)), $pairs times"
 # Side by side, both meet the same machine at the same time; an idle window's
 # few milliseconds a minute vary from run to run by more than the goal's
 # margin, so the figure is the median of the runs' ratios.
+# Both run on one processor, the last: a wake-up's cost depends on where it
+# lands, and pinned side by side the runs' ratios spread far less.
+cpu=$(($(nproc) - 1))
 side_by_side() {  # name, the bare window's settings, the game's settings
   local i bare_pid game_pid
   for i in $(seq "$pairs"); do
     # shellcheck disable=SC2086  # the settings are words
-    probe sound MAGICSHOP_IDLE_SECONDS=$idle $2 "$minimal" >"$work/$1.bare.$i" &
+    probe sound MAGICSHOP_IDLE_SECONDS=$idle $2 taskset -c "$cpu" "$minimal" >"$work/$1.bare.$i" &
     bare_pid=$!
     # shellcheck disable=SC2086
-    probe sound MAGICSHOP_IDLE_SECONDS=$idle $3 "$game" >"$work/$1.game.$i" &
+    probe sound MAGICSHOP_IDLE_SECONDS=$idle $3 taskset -c "$cpu" "$game" >"$work/$1.game.$i" &
     game_pid=$!
     wait "$bare_pid" "$game_pid"
   done

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "tests/support/fake_platform.h"
@@ -13,7 +14,7 @@ namespace {
 class ViewMirror : public ::testing::Test {
  protected:
   // Control name -> change bits of one refresh.
-  std::map<std::string, unsigned> Changes(const std::vector<bool>* unseen = nullptr) {
+  std::map<std::string, unsigned> Changes(const std::vector<std::uint8_t>* unseen = nullptr) {
     std::map<std::string, unsigned> by_name;
     for (const Mirror::Update& u : mirror.Refresh(unseen)) {
       by_name[std::string(mirror.Definition(u.index).name)] = u.changes;
@@ -79,28 +80,37 @@ TEST_F(ViewMirror, ALineDeletedUnderTheSelectionClearsTheHighlight) {
 }
 
 // A control that cannot be seen still reports where it is and whether it is
-// enabled; its caption and lines are read once it can be seen.
+// enabled; its caption and lines are read once it can be seen, by a refresh
+// or at once when a move uncovers it.
 TEST_F(ViewMirror, TheTextsOfAControlThatCannotBeSeenAreReadWhenItCanBe) {
   const auto index = [](std::string_view name) {
     return static_cast<std::size_t>(std::ranges::find(WindowControls(), name, &ControlDefinition::name) -
                                     WindowControls().begin());
   };
-  std::vector<bool> unseen(WindowControls().size(), false);
-  unseen[index("Label28")] = true;
-  unseen[index("ListBox1")] = true;
+  std::vector<std::uint8_t> unseen(WindowControls().size(), 0);
+  unseen[index("Label28")] = 1;
+  unseen[index("ListBox1")] = 1;
   const auto first = Changes(&unseen);
   EXPECT_EQ(first.at("Label28"), kEverything) << "the first refresh reads everything";
+  EXPECT_TRUE(mirror.Moved());
 
   form.Label28.Caption = "2999";
   form.Label28.Left += 4;
   form.ListBox1.Items.push_back("傷回復草");
   form.Label25.Caption = "120";
   EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"Label28", kBox}, {"Label25", kCaption}}));
+  EXPECT_TRUE(mirror.Moved());
   EXPECT_NE(mirror.Faces()[index("Label28")].caption, "2999");
-
-  unseen.assign(unseen.size(), false);
-  EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"Label28", kCaption}, {"ListBox1", kItems}}));
+  EXPECT_EQ(mirror.TakeTexts(index("Label28")), kCaption);
   EXPECT_EQ(mirror.Faces()[index("Label28")].caption, "2999");
+  EXPECT_EQ(mirror.TakeTexts(index("Label28")), 0u) << "taken once";
+
+  form.Label25.Caption = "119";
+  EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"Label25", kCaption}}));
+  EXPECT_FALSE(mirror.Moved());
+
+  unseen.assign(unseen.size(), 0);
+  EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"ListBox1", kItems}}));
   EXPECT_EQ(mirror.Faces()[index("ListBox1")].items, std::vector<std::string>{"傷回復草"});
 }
 
