@@ -207,7 +207,8 @@ void Session::FindUnseen(std::vector<Mirror::Update>& updates) {
     // The mirror left this one's texts unread while it could not be seen.
     if (known && unseen_[i] != 0 && now == 0) {
       if (const unsigned texts = mirror_.TakeTexts(i)) {
-        auto at = std::ranges::lower_bound(updates, i, {}, &Mirror::Update::index);
+        auto at = std::lower_bound(updates.begin(), updates.end(), i,
+                                   [](const Mirror::Update& update, std::size_t index) { return update.index < index; });
         if (at != updates.end() && at->index == i) {
           at->changes |= texts;
         } else {
