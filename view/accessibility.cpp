@@ -39,7 +39,7 @@ std::string NameOf(const Session& session, std::size_t index) {
   const std::string_view control = session.Definition(index).name;
   for (const Naming& naming : kNames) {
     if (naming.control != control) continue;
-    if (naming.label.empty()) return std::string(naming.text);
+    if (naming.label.empty()) return session.Translate(naming.text);
     const std::optional<std::size_t> label = session.IndexOf(naming.label);
     return label ? session.Face(*label).caption : std::string();
   }
@@ -53,6 +53,14 @@ std::string_view ControlNamedBy(std::string_view label) {
     if (!naming.label.empty() && naming.label == label) return naming.control;
   }
   return {};
+}
+
+std::vector<FixedName> FixedNames() {
+  std::vector<FixedName> names;
+  for (const Naming& naming : kNames) {
+    if (naming.label.empty()) names.push_back({naming.control, naming.text});
+  }
+  return names;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/form/controls.h"
 
@@ -47,5 +48,13 @@ unsigned CompareAccess(const Accessible& was, const Accessible& now);
 // The control whose name is the caption of label `label` (a list is named by
 // the label before it); empty for none.
 std::string_view ControlNamedBy(std::string_view label);
+
+// A name the session gives a control that shows no text of its own (a bar, a
+// picture), in the game's words; translated like the captions.
+struct FixedName {
+  std::string_view control;
+  std::string_view text;
+};
+std::vector<FixedName> FixedNames();
 
 }  // namespace magicshop::view

@@ -43,6 +43,8 @@ void Session::SetLanguage(std::string_view language) {
     if (mirror_.Control(i).Kind == ControlKind::Timer) continue;
     ShowControl(i, kCaption | kItems);
   }
+  // Names follow the captions, and the pictures' and bars' are translated too.
+  ShowFocusAndAccess();
 }
 
 std::optional<std::size_t> Session::IndexOf(std::string_view name) const {

@@ -57,6 +57,10 @@ void ShownTextCheck::ShowControl(std::size_t index, const view::ControlFace& fac
   }
 }
 
+void ShownTextCheck::ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) {
+  if (changes & view::kName) Look("screen reader's name of " + std::string(WindowControls()[index].name), accessible.name);
+}
+
 void ShownTextCheck::OpenErrorBox(const std::string& caption, const std::string& message) {
   ++error_boxes;
   Look("error box title", caption);

@@ -18,6 +18,7 @@ class ShownTextCheck : public view::Screen {
   void ShowControl(std::size_t index, const view::ControlFace& face, const view::Box&, unsigned changes) override;
   void SetHeartbeat(int) override {}
   void OpenErrorBox(const std::string& caption, const std::string& message) override;
+  void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
   view::TextSize MeasureText(std::size_t, const std::string& text) override {
     return {static_cast<int>(text.size()) * 6, 13};
   }

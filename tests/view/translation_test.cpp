@@ -110,8 +110,11 @@ class RecordingScreen : public Screen {
     measured.push_back(text);
     return {static_cast<int>(text.size()) * 7, 15};
   }
+  void ShowAccessible(std::size_t index, const Accessible& accessible, unsigned) override {
+    names[index] = accessible.name;
+  }
   std::string title, box;
-  std::map<std::size_t, std::string> captions;
+  std::map<std::size_t, std::string> captions, names;
   std::map<std::size_t, Box> boxes;
   std::vector<std::string> measured;
 };
@@ -122,14 +125,17 @@ TEST(Translation, SessionShowsAndMeasuresInItsLanguage) {
   RecordingScreen screen;
   session.Attach(screen);
   const std::size_t money = *session.IndexOf("Label1");
+  const std::size_t title_picture = *session.IndexOf("Image6");
   EXPECT_EQ(screen.title, "ルピナート(フリー版)");
   EXPECT_EQ(screen.captions[money], "所持金");
+  EXPECT_EQ(screen.names[title_picture], "タイトル");
 
   session.SetLanguage("en");
   EXPECT_EQ(session.Language(), "en");
   EXPECT_EQ(screen.title, "Lupinart (free edition)");
   EXPECT_EQ(screen.captions[money], "Gold");
   EXPECT_EQ(screen.boxes[money].width, 4 * 7);  // the label grew with "Gold", not "所持金"
+  EXPECT_EQ(screen.names[title_picture], "Title") << "a screen reader hears the new language at once";
   EXPECT_EQ(std::count(screen.measured.begin(), screen.measured.end(), "Gold"), 1);
   EXPECT_EQ(session.Face(*session.IndexOf("Button12")).caption, "New game");
 
@@ -145,6 +151,7 @@ TEST(Translation, SessionShowsAndMeasuresInItsLanguage) {
 
   session.SetLanguage("ja");
   EXPECT_EQ(screen.captions[money], "所持金");
+  EXPECT_EQ(screen.names[*session.IndexOf("Image1")], "店の様子");
   EXPECT_EQ(screen.title, "ルピナート(フリー版)");
 }
 

@@ -17,6 +17,7 @@
 #include "game/shop/quest_table.h"
 #include "game/shop/supplier_table.h"
 #include "media/load_messages.h"
+#include "view/accessibility.h"
 #include "view/box_words.h"
 #include "view/translation.h"
 
@@ -160,6 +161,9 @@ void MessageTexts(List& list) {
                   ". %d is an amount the rules charge, %s a reputation letter; keep them in this order.");
   }
   list.Text(view::kHelpTitle, "help", "The title of the how-to-play window.");
+  for (const view::FixedName& name : view::FixedNames()) {
+    list.Text(name.text, name.control, "What a screen reader calls this control, which shows no text of its own.");
+  }
 }
 
 }  // namespace
