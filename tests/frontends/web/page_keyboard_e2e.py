@@ -215,7 +215,8 @@ def main():
         # The money shown follows on the next tick.
         wait_for('the price paid', lambda: game.money() is not None and game.money() < START_MONEY)
 
-        # Sell: Enter on "売る" while a customer waits; refuse the ones that cannot be served.
+        # Sell: Enter on "売る" while a customer waits; refuse the ones that cannot be served
+        # and the one who wants the sword.
         sold = read_closed = False
         end = time.monotonic() + 120
         while not sold and time.monotonic() < end:
@@ -229,7 +230,8 @@ def main():
             shelf = len(game.lines('ListBox1'))
             money = game.money()
             for _ in range(20):
-                if not game.shown('Button2') or not game.text('Label3'):
+                # The sword is kept for equipping below: its buyer is refused.
+                if not game.shown('Button2') or not game.text('Label3') or SWORD in game.text('Label3'):
                     break
                 keys.tab_to('Button2')
                 keys.press(Keys.ENTER)
