@@ -15,23 +15,19 @@
 
 namespace magicshop::view {
 
-// The properties of one control that a front end shows, but its texts.
-struct SmallFace {
+// The properties of one control that a front end shows.
+struct ControlFace {
   Box box;  // the model's place and size; Width 0 hides
   bool enabled = true;
+  std::string caption;  // labels, buttons, panels, radio buttons
   bool checked = false;
+  std::vector<std::string> items;
   int selection = -1;  // ShownSelection
   int min = 0;
   int max = 0;
   int position = 0;  // clamped into min..max, as a bar can show it
   std::shared_ptr<const Picture> picture;
   int interval = 0;  // the timer's; 0 when it is stopped
-};
-
-// With its texts, kept apart so that they are copied only when they change.
-struct ControlFace : SmallFace {
-  std::string caption;  // labels, buttons, panels, radio buttons
-  std::vector<std::string> items;
 };
 
 // Bits of Update::changes.

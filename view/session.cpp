@@ -333,12 +333,15 @@ void Session::ShowControl(std::size_t index, unsigned changes) {
   // The shown face follows the mirror's; only changed texts are translated again.
   const ControlFace& model = mirror_.Faces()[index];
   ControlFace& face = shown_[index];
-  static_cast<SmallFace&>(face) = model;
-  if (changes & kCaption) face.caption = translator_(model.caption);
+  std::string caption = changes & kCaption ? translator_(model.caption) : std::move(face.caption);
+  std::vector<std::string> items = std::move(face.items);
   if (changes & kItems) {
-    face.items.resize(model.items.size());
-    for (std::size_t i = 0; i < face.items.size(); ++i) face.items[i] = translator_(model.items[i]);
+    items.resize(model.items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = translator_(model.items[i]);
   }
+  face = model;
+  face.caption = std::move(caption);
+  face.items = std::move(items);
   switch (Definition(index).kind) {
     case ControlKind::Timer:
       if (changes & kInterval) screen_->SetHeartbeat(face.interval);
