@@ -17,6 +17,7 @@ import sys
 import tempfile
 import time
 
+from counter import asked_price, takings_shown
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
@@ -314,20 +315,16 @@ def main():
             for _ in range(20):
                 if not game.shown('Button2') or not game.text('Label3'):
                     break
+                price = asked_price(game.text('Label3'))
                 game.click('Button2')
                 time.sleep(0.3)
                 if len(game.lines('ListBox1')) < shelf:
                     sold = True
                     break
             if sold:
-                # A customer who wants more pieces asks again before paying.
-                def paid():
-                    if game.money() > money:
-                        return True
-                    if game.text('Label3') and game.shown('Button2'):
-                        game.click('Button2')
-                    return False
-                wait_for('the takings', paid, step=0.5)
+                countdown = game.text('Label28')
+                wait_for(f'the takings of {price} on {money}', lambda: takings_shown(
+                    game.money(), game.text('Label28'), money, countdown, price))
             else:
                 # One who cannot be served (more pieces than the shelf holds,
                 # an item it lacks) would wait 75 s to walk out: refuse them,

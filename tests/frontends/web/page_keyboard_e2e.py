@@ -20,6 +20,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from counter import asked_price, takings_shown  # noqa: E402
 from page_e2e import Game, fail, free_port, wait_for  # noqa: E402
 
 START_MONEY = 1000
@@ -233,6 +234,7 @@ def main():
                 # The sword is kept for equipping below: its buyer is refused.
                 if not game.shown('Button2') or not game.text('Label3') or SWORD in game.text('Label3'):
                     break
+                price = asked_price(game.text('Label3'))
                 keys.tab_to('Button2')
                 keys.press(Keys.ENTER)
                 time.sleep(0.3)
@@ -240,7 +242,9 @@ def main():
                     sold = True
                     break
             if sold:
-                wait_for('the takings', lambda: game.money() > money)
+                countdown = game.text('Label28')
+                wait_for(f'the takings of {price} on {money}', lambda: takings_shown(
+                    game.money(), game.text('Label28'), money, countdown, price))
             else:
                 for _ in range(10):
                     if not game.text('Label3'):

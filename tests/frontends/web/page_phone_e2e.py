@@ -19,6 +19,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from counter import asked_price, takings_shown  # noqa: E402
 from page_e2e import Game, fail, free_port, wait_for  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[3] / 'frontends' / 'web'
@@ -243,22 +244,16 @@ def main():
             for _ in range(20):
                 if not phone.shown('Button2') or not phone.text('Label3'):
                     break
+                price = asked_price(phone.text('Label3'))
                 phone.tap('Button2')
                 time.sleep(0.3)
                 if len(phone.lines('ListBox1')) < shelf:
                     sold = True
                     break
             if sold:
-                # The takings show at the next tick; a customer who wants more
-                # pieces asks again, and is sold to; a quest customer's piece
-                # may bring no money, and then the visit just ends.
-                def paid():
-                    if phone.money() > money or not phone.text('Label3'):
-                        return True
-                    if phone.shown('Button2'):
-                        phone.tap('Button2')
-                    return False
-                wait_for('the takings', paid, timeout=60, step=0.5)
+                countdown = phone.text('Label28')
+                wait_for(f'the takings of {price} on {money}', lambda: takings_shown(
+                    phone.money(), phone.text('Label28'), money, countdown, price))
             else:
                 for _ in range(10):
                     if not phone.text('Label3'):
