@@ -41,7 +41,7 @@ void Session::SetLanguage(std::string_view language) {
   screen_->ShowTitle(translator_(form_->Caption));
   for (std::size_t i = 0; i < ControlCount(); ++i) {
     if (mirror_.Control(i).Kind == ControlKind::Timer) continue;
-    ShowControl(i, kCaption | kItems);
+    ShowControl(i, kCaption | kItems | deferred_[i]);
   }
   // Names follow the captions, and the pictures' and bars' are translated too.
   ShowFocusAndAccess();
@@ -165,21 +165,32 @@ void Session::Show() {
   if (mirror_.CaptionChanged()) screen_->ShowTitle(translator_(form_->Caption));
   // What a control shows under a cover or while hidden waits until it can be
   // seen: the tax countdown counts on the title, under its picture, and
-  // neither front end need set its text there at every tick.
+  // neither front end need set its text there at every tick. Its place and
+  // state are shown at once; so the first frame of the title draws none of
+  // the pictures and texts under its cover.
   std::vector<Mirror::Update> updates = mirror_.Refresh(access_shown_ ? &unseen_ : nullptr);
   if (mirror_.Moved() || unseen_.size() != ControlCount()) FindUnseen(updates);
-  const std::vector<std::uint8_t>& unseen = unseen_;
   for (const Mirror::Update& update : updates) {
-    if (access_shown_ && (update.changes & ~kDeferrable) == 0 && unseen[update.index]) {
-      if (deferred_[update.index] == 0) waiting_.push_back(update.index);
-      deferred_[update.index] |= update.changes;
+    const std::size_t index = update.index;
+    unsigned changes = update.changes;
+    if (!unseen_[index]) {
+      shown_now(index, changes | deferred_[index]);
       continue;
     }
-    shown_now(update.index, update.changes | deferred_[update.index]);
+    unsigned waits = changes & kDeferrable;
+    // A label's size is its caption's: the two go together.
+    if ((changes & kBox) && Definition(index).kind == ControlKind::Label) {
+      waits &= ~kCaption;
+      changes |= deferred_[index] & kCaption;
+    }
+    if (waits != 0 && deferred_[index] == 0) waiting_.push_back(index);
+    deferred_[index] |= waits;
+    changes &= ~waits;
+    if (changes != 0) shown_now(index, changes);
   }
   for (std::size_t k = 0; k < waiting_.size();) {
     const std::size_t index = waiting_[k];
-    if (deferred_[index] != 0 && unseen[index]) {
+    if (deferred_[index] != 0 && unseen_[index]) {
       ++k;
       continue;
     }
@@ -328,8 +339,7 @@ Box Session::PlaceOf(std::size_t index, bool measure) {
 }
 
 void Session::ShowControl(std::size_t index, unsigned changes) {
-  changes |= deferred_[index];
-  deferred_[index] = 0;
+  deferred_[index] &= ~changes;
   // The shown face follows the mirror's; only changed texts are translated again.
   const ControlFace& model = mirror_.Faces()[index];
   ControlFace& face = shown_[index];

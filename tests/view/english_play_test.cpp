@@ -16,7 +16,7 @@
 namespace magicshop::testing {
 namespace {
 
-// In the Japanese game every shown text is exactly the model's.
+// In the Japanese game every text shown is exactly the model's.
 class SameAsTheModel : public ShownTextCheck {
  public:
   explicit SameAsTheModel(const view::Session& session) : session_(session) {}
@@ -24,7 +24,10 @@ class SameAsTheModel : public ShownTextCheck {
                    unsigned changes) override {
     ShownTextCheck::ShowControl(index, face, box, changes);
     const view::ControlFace model = view::FaceOf(session_.Control(index));
-    if (face.caption != model.caption || face.items != model.items) ++differences;
+    if (((changes & view::kCaption) && face.caption != model.caption) ||
+        ((changes & view::kItems) && face.items != model.items)) {
+      ++differences;
+    }
   }
   long differences = 0;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,39 @@ TEST_F(SessionTest, WhatChangesUnderACoverIsShownWhenItCanBeSeen) {
   screen.shown.clear();
   session.Show();
   EXPECT_TRUE(shown_of(countdown).empty()) << "shown once";
+}
+
+// The title's first frame draws only what can be seen: under its cover the
+// controls take their places, and their pictures and texts wait until the
+// cover goes. A label's caption comes with its place, which is its size.
+TEST(SessionFirstShow, WhatLiesUnderTheTitlesCoverWaitsForItToGo) {
+  testing::FakePlatform platform;
+  Session session(platform);
+  RecordingScreen screen;
+  session.Form().Image1.Picture = std::make_shared<const Picture>(Picture{2, 2, std::vector<std::uint8_t>(12, 0), "a"});
+  session.Attach(screen);
+  const std::size_t picture = *session.IndexOf("Image1");
+  const std::size_t button = *session.IndexOf("Button1");
+  const std::size_t label = *session.IndexOf("Label1");
+  const std::size_t new_game = *session.IndexOf("Button12");
+  auto changes_of = [&](std::size_t index) {
+    unsigned changes = 0;
+    for (const auto& shown : screen.shown) {
+      if (shown.index == index) changes |= shown.changes;
+    }
+    return changes;
+  };
+  EXPECT_EQ(changes_of(picture) & (kBox | kPicture), kBox);
+  EXPECT_EQ(changes_of(button) & (kBox | kCaption), kBox);
+  EXPECT_TRUE(changes_of(label) & kCaption);
+  EXPECT_GT(session.BoxOf(label).width, 0);
+  EXPECT_TRUE(changes_of(new_game) & kCaption);
+
+  screen.shown.clear();
+  session.Click(new_game);
+  EXPECT_TRUE(changes_of(picture) & kPicture);
+  EXPECT_TRUE(changes_of(button) & kCaption);
+  EXPECT_EQ(session.Face(button).caption, "仕入れる");
 }
 
 }  // namespace

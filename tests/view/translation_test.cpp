@@ -124,10 +124,10 @@ TEST(Translation, SessionShowsAndMeasuresInItsLanguage) {
   Session session(platform);
   RecordingScreen screen;
   session.Attach(screen);
-  const std::size_t money = *session.IndexOf("Label1");
+  const std::size_t money = *session.IndexOf("Label1");  // under the title's cover until a language is chosen
   const std::size_t title_picture = *session.IndexOf("Image6");
   EXPECT_EQ(screen.title, "ルピナート(フリー版)");
-  EXPECT_EQ(screen.captions[money], "所持金");
+  EXPECT_EQ(screen.captions[*session.IndexOf("Button12")], "はじめからスタート");
   EXPECT_EQ(screen.names[title_picture], "タイトル");
 
   session.SetLanguage("en");
