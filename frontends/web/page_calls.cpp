@@ -24,8 +24,11 @@ EM_JS(void, js_checked, (int index, int checked), { Controls.checked(index, chec
 EM_JS(void, js_items, (int index, const char* lines), { Controls.items(index, UTF8ToString(lines)); });
 EM_JS(void, js_selection, (int index, int row), { Controls.selection(index, row); });
 EM_JS(void, js_progress, (int index, int min, int max, int position), { Controls.progress(index, min, max, position); });
-EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* rgb, const char* source), {
-  Controls.picture(index, width, height, HEAPU8.subarray(rgb, rgb + width * height * 3), UTF8ToString(source));
+EM_JS(int, js_kept_picture, (int index, int width, int height, const char* source), {
+  return Controls.keptPicture(index, width, height, UTF8ToString(source)) ? 1 : 0;
+});
+EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* rgba, const char* source), {
+  Controls.picture(index, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4), UTF8ToString(source));
 });
 EM_JS(void, js_focus, (int index, int inset, int dark, int light), { Access.focus(index, inset, dark, light); });
 EM_JS(void, js_access, (int index, int role, const char* name, int exposed, int enabled, int checked, int selection,
@@ -79,8 +82,11 @@ void PageChecked(int index, bool checked) { js_checked(index, checked ? 1 : 0); 
 void PageItems(int index, const char* lines) { js_items(index, lines); }
 void PageSelection(int index, int row) { js_selection(index, row); }
 void PageProgress(int index, int min, int max, int position) { js_progress(index, min, max, position); }
-void PagePicture(int index, int width, int height, const std::uint8_t* rgb, const char* source) {
-  js_picture(index, width, height, rgb, source);
+bool PageKeptPicture(int index, int width, int height, const char* source) {
+  return js_kept_picture(index, width, height, source) != 0;
+}
+void PagePicture(int index, int width, int height, const std::uint8_t* rgba, const char* source) {
+  js_picture(index, width, height, rgba, source);
 }
 void PageFocus(int index, int inset, int dark, int light) { js_focus(index, inset, dark, light); }
 void PageAccess(int index, const PageAccessible& a) {

@@ -25,8 +25,11 @@ void PageItems(int index, const char* lines);
 void PageSelection(int index, int row);
 void PageProgress(int index, int min, int max, int position);
 // `source` names the game's file the picture came from ("" for none): the
-// page keeps what it drew of the last few.
-void PagePicture(int index, int width, int height, const std::uint8_t* rgb, const char* source);
+// page keeps what it drew of the last few. PageKeptPicture draws the one it
+// kept of that file at that size, or answers false; PagePicture draws
+// `rgba`, four bytes a pixel (none: an empty picture).
+bool PageKeptPicture(int index, int width, int height, const char* source);
+void PagePicture(int index, int width, int height, const std::uint8_t* rgba, const char* source);
 // The control that has the keyboard (-1: none), with its focus rectangle
 // `inset` pixels inside its box; the dark and light dots' colours are 0xRRGGBB.
 void PageFocus(int index, int inset, int dark, int light);

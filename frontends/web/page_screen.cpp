@@ -126,6 +126,28 @@ void PageScreen::ShowAccessible(std::size_t index, const view::Accessible& a, un
                                                      a.checked, a.selection, a.min, a.max, a.value, a.live});
 }
 
+// The page draws four bytes a pixel. Widening the picture here, compiled,
+// spares the page a loop over every pixel in script at its first frames.
+void PageScreen::ShowPicture(int index, const Picture& picture) {
+  const char* source = picture.Source.c_str();
+  if (!picture.Source.empty() && PageKeptPicture(index, picture.Width, picture.Height, source)) return;
+  const std::size_t pixels = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
+  if (picture.Rgb.size() < pixels * 3) {
+    PagePicture(index, 0, 0, nullptr, "");
+    return;
+  }
+  rgba_.resize(pixels * 4);
+  const std::uint8_t* in = picture.Rgb.data();
+  std::uint8_t* out = rgba_.data();
+  for (std::size_t p = 0; p < pixels; ++p, in += 3, out += 4) {
+    out[0] = in[0];
+    out[1] = in[1];
+    out[2] = in[2];
+    out[3] = 255;
+  }
+  PagePicture(index, picture.Width, picture.Height, rgba_.data(), source);
+}
+
 void PageScreen::ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box,
                              unsigned changes) {
   const int i = static_cast<int>(index);
@@ -146,8 +168,7 @@ void PageScreen::ShowControl(std::size_t index, const view::ControlFace& face, c
     case ControlKind::Image:
       if (!(changes & view::kPicture)) break;
       if (face.picture && face.picture->Width > 0 && face.picture->Height > 0) {
-        PagePicture(i, face.picture->Width, face.picture->Height, face.picture->Rgb.data(),
-                    face.picture->Source.c_str());
+        ShowPicture(i, *face.picture);
       } else {
         PagePicture(i, 0, 0, nullptr, "");
       }

@@ -5,6 +5,7 @@
 // control shows comes from the view layer's session; this only draws.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ class PageScreen : public view::Screen {
   // two of them kern; nullopt where some pair does.
   using DigitWidths = std::optional<std::array<double, 12>>;
   const DigitWidths& DigitsOf(const std::string& font);
+  void ShowPicture(int index, const Picture& picture);
+
+  std::vector<std::uint8_t> rgba_;  // the last picture widened for the page
 
   std::vector<std::string> fonts_;  // CSS font of each control
   std::map<std::string, DigitWidths, std::less<>> digits_;  // by CSS font, asked of the page once

@@ -217,23 +217,29 @@ const Controls = {
   // A picture from the game's files (`source`; they never change while the
   // page runs) is put on a canvas of its own once and kept among the last
   // few, so a customer who comes back is only drawn.
-  picture(index, width, height, rgb, source) {
+  // Draws the picture kept from `source` at that size; false when none is.
+  keptPicture(index, width, height, source) {
+    const key = `${source} ${width}x${height}`;
+    const own = Controls.recent.get(key);
+    if (!own) return false;
+    Controls.recent.delete(key);  // the latest goes last
+    Controls.recent.set(key, own);
+    Controls.pictures[index] = own;
+    Controls.drawPicture(index);
+    return true;
+  },
+
+  // `rgba` holds four bytes a pixel (a view of the program's memory, copied
+  // here); none is an empty picture.
+  picture(index, width, height, rgba, source) {
     if (width <= 0 || height <= 0) { Controls.pictures[index] = null; Controls.drawPicture(index); return; }
-    const key = source && `${source} ${width}x${height}`;
-    let own = key ? Controls.recent.get(key) : undefined;
-    if (own) {
-      Controls.recent.delete(key);  // the latest goes last
-    } else {
-      const data = new ImageData(width, height);
-      const out = data.data;
-      for (let i = 0, o = 0; i < rgb.length; i += 3, o += 4) {
-        out[o] = rgb[i]; out[o + 1] = rgb[i + 1]; out[o + 2] = rgb[i + 2]; out[o + 3] = 255;
-      }
-      own = Object.assign(document.createElement('canvas'), { width, height });
-      own.getContext('2d').putImageData(data, 0, 0);
-      if (key && Controls.recent.size >= Controls.recentSize) Controls.recent.delete(Controls.recent.keys().next().value);
+    const own = Object.assign(document.createElement('canvas'), { width, height });
+    own.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    if (source) {
+      const key = `${source} ${width}x${height}`;
+      if (Controls.recent.size >= Controls.recentSize) Controls.recent.delete(Controls.recent.keys().next().value);
+      Controls.recent.set(key, own);
     }
-    if (key) Controls.recent.set(key, own);
     Controls.pictures[index] = own;
     Controls.drawPicture(index);
   },
