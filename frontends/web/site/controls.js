@@ -217,9 +217,11 @@ const Controls = {
   // A picture from the game's files (`source`; they never change while the
   // page runs) is put on a canvas of its own once and kept among the last
   // few, so a customer who comes back is only drawn.
+  pictureKey(source, width, height) { return `${source} ${width}x${height}`; },
+
   // Draws the picture kept from `source` at that size; false when none is.
   keptPicture(index, width, height, source) {
-    const key = `${source} ${width}x${height}`;
+    const key = Controls.pictureKey(source, width, height);
     const own = Controls.recent.get(key);
     if (!own) return false;
     Controls.recent.delete(key);  // the latest goes last
@@ -236,7 +238,7 @@ const Controls = {
     const own = Object.assign(document.createElement('canvas'), { width, height });
     own.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
     if (source) {
-      const key = `${source} ${width}x${height}`;
+      const key = Controls.pictureKey(source, width, height);
       if (Controls.recent.size >= Controls.recentSize) Controls.recent.delete(Controls.recent.keys().next().value);
       Controls.recent.set(key, own);
     }
