@@ -13,6 +13,7 @@ const Controls = {
   kinds: [],
   pending: {},  // children made before their parent, by parent index
   pictures: [],  // each image's picture at its own size, on a canvas of its own
+  drawn: [],  // whether anything has been drawn on each image's canvas since it was sized
   recent: new Map(),  // the pictures put on canvases last, by file and size, the latest last
   recentSize: 16,
   lists: [],
@@ -149,8 +150,9 @@ const Controls = {
     const ratio = Fit.ratio();
     const w = Math.round(width * ratio), h = Math.round(height * ratio);
     if (el.width === w && el.height === h) return;
-    el.width = w;
+    el.width = w;  // which clears it
     el.height = h;
+    Controls.drawn[index] = false;
     Controls.drawPicture(index);
   },
 
@@ -251,9 +253,13 @@ const Controls = {
   drawPicture(index) {
     const el = Controls.els[index];
     if (!el || el.width === 0 || el.height === 0) return;
+    const picture = Controls.pictures[index];
+    // A canvas is clear until drawn on: the title's hidden images need no
+    // drawing context of their own at the first frame.
+    if (!picture && !Controls.drawn[index]) return;
     const ctx = el.getContext('2d');
     ctx.clearRect(0, 0, el.width, el.height);
-    const picture = Controls.pictures[index];
+    Controls.drawn[index] = !!picture;
     if (!picture) return;
     const k = el.width / (parseFloat(el.style.width) || el.width);
     ctx.imageSmoothingEnabled = true;

@@ -15,10 +15,12 @@ const Offline = {
   // Before the game starts: true when the page will start again on a newer
   // build instead.
   takeOver() {
-    if (!('serviceWorker' in navigator)) return Promise.resolve(false);
+    // With no worker in charge (a first visit) there is nothing to take over,
+    // and the browser need not be asked.
+    const current = 'serviceWorker' in navigator && navigator.serviceWorker.controller;
+    if (!current) return Promise.resolve(false);
     return navigator.serviceWorker.getRegistration().then((registration) => {
-      const current = navigator.serviceWorker.controller;
-      if (!registration || !registration.waiting || !current) return false;
+      if (!registration || !registration.waiting) return false;
       // The browser lets a worker that skips waiting take over at once only
       // while the worker in charge runs; a stopped one would hold the new
       // build (and the next page load) back until it idles out. Wake it first.

@@ -1,8 +1,8 @@
 // Starts the game's program on the page. While the program downloads the page
-// shows its progress; it runs once this tab holds the game (onegame.js) and
-// any newer build has taken over (offline.js), and reads the save slot back
-// while the title shows. The first frame of the title is the page's start-up
-// time.
+// shows its progress; it runs once any newer build has taken over
+// (offline.js), and reads the save slot back while the title shows, once this
+// tab holds the game (onegame.js). The first frame of the title is the page's
+// start-up time.
 'use strict';
 
 const Page = {
@@ -73,8 +73,8 @@ var Module = {
     return {};
   },
   // As soon as the program's script has run, while its WebAssembly still
-  // compiles: the program waits until this tab may play, and the save slot's
-  // database opens meanwhile.
+  // compiles: the program waits until it knows it will not start again on a
+  // newer build, and the save slot's database opens meanwhile.
   preInit: [() => {
     Slot.open();
     addRunDependency('start');
@@ -83,8 +83,10 @@ var Module = {
     });
   }],
   // Then the save slot's folder is read back (into a heap that exists by
-  // now) while the program starts.
-  preRun: [() => Slot.mount()],
+  // now) while the program starts, once this tab holds the game: a tab that
+  // waits for it shows its title under the notice and reads nothing, so it
+  // cannot play on a slot that the other tab still writes.
+  preRun: [() => Slot.mount(Page.holdsGame)],
   postRun: [() => {
     // The title's frame first; the pictures it does not show right after.
     requestAnimationFrame(() => {
@@ -111,8 +113,10 @@ var Module = {
 Slot.warm();
 Page.compiled = WebAssembly.compileStreaming(Page.fetchCounted('magicshop.wasm', 'wasm'));
 Fit.apply();
-// Asked while the program downloads: whether this tab may play, and whether
-// it starts again on a newer build instead.
-Page.mayStart = OneGame.acquire().then(() => Offline.takeOver());
+// Asked while the program downloads, side by side: whether this tab may play,
+// and whether it starts again on a newer build instead (the worker declines
+// while another window of the game is open).
+Page.holdsGame = OneGame.acquire();
+Page.mayStart = Offline.takeOver();
 Page.poll = setInterval(Page.progress, 100);
 document.getElementById('again').addEventListener('click', () => location.reload());

@@ -29,12 +29,13 @@ const Slot = {
 
   read: false,  // the folder has been read back from the browser's storage
 
-  // Mounts the folder and reads it back. The title needs nothing from it, so
-  // the game starts meanwhile and the player's input waits for it (Pack).
-  mount() {
+  // Mounts the folder and reads it back once `allowed` resolves. The title
+  // needs nothing from it, so the game starts meanwhile and the player's
+  // input waits for it (Pack).
+  mount(allowed) {
     FS.mkdir(Slot.folder);
     FS.mount(IDBFS, {}, Slot.folder);
-    Slot.opened.then(() => FS.syncfs(true, (err) => {
+    Promise.all([Slot.opened, allowed]).then(() => FS.syncfs(true, (err) => {
       if (err) console.error('magicshop: ' + err);
       Slot.read = true;
       Slot.updateExport();
@@ -84,7 +85,9 @@ const Slot = {
 
   importFile(file) {
     file.arrayBuffer().then((buffer) => {
-      if (!Heartbeat.ready || Heartbeat.asleep() || Heartbeat.shut) return;
+      // Nothing goes into a slot not yet read back, nor in a tab that waits
+      // for the game to be free.
+      if (!Slot.read || !Heartbeat.ready || Heartbeat.asleep() || Heartbeat.shut) return;
       const bytes = new Uint8Array(buffer);
       const at = Module._malloc(Math.max(bytes.length, 1));
       HEAPU8.set(bytes, at);

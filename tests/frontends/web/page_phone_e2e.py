@@ -305,8 +305,15 @@ def main():
         if '別のタブ' not in driver.find_element(By.ID, 'notice-text').text:
             fail(f'second tab says {driver.find_element(By.ID, "notice-text").text!r}')
         time.sleep(1)
-        if driver.execute_script('return Heartbeat.ready'):
-            fail('the second tab started the game')
+        # Its title may show under the notice, but it reads no slot and takes
+        # no input.
+        if driver.execute_script('return Slot.read || Pack.ready'):
+            fail('the second tab plays')
+        # Nor does it take a file for the slot: a damaged one would be refused
+        # with a box once it plays, had it been kept waiting.
+        damaged = scratch / 'damaged.dat'
+        damaged.write_bytes(b'not a save')
+        driver.find_element(By.ID, 'import-file').send_keys(str(damaged))
         phone.shot('second-tab-refused')
         driver.switch_to.window(first)
         driver.close()
@@ -314,6 +321,9 @@ def main():
         no_worker_debugger(driver)
         wait_for('the second tab to play', lambda: phone.playing() and
                  not driver.find_element(By.ID, 'notice').is_displayed())
+        time.sleep(1)
+        if driver.find_elements(By.CSS_SELECTOR, '.cover.error'):
+            fail('the second tab took a file for the slot while it waited')
         phone.shot('second-tab-plays')
 
         # An update: a changed file gives the build a new version. The open
