@@ -42,6 +42,7 @@ struct Decoder {
   jpeg_decompress_struct cinfo{};
   ErrorManager err{};
   Picture picture;
+  std::vector<std::uint8_t> row;  // one scanline, appended to the picture
   bool too_large = false;
 
   Decoder() {
@@ -56,10 +57,11 @@ struct Decoder {
   Decoder& operator=(const Decoder&) = delete;
 };
 
-// Returns false when libjpeg reported an error (its text is in d.err.message).
-// No object with a destructor is created in this function.
-bool RunDecoder(Decoder& d, const std::uint8_t* data, unsigned long size) {
-  if (setjmp(d.err.jump) != 0) return false;
+// The decoding itself; libjpeg's errors jump out of it back to RunDecoder, so
+// no object with a destructor is created in this function. Kept out of line:
+// in WebAssembly each call made beside a setjmp goes through a trampoline in
+// script that can catch the jump, and a picture is hundreds of calls.
+[[gnu::noinline]] bool DecodeInto(Decoder& d, const std::uint8_t* data, unsigned long size) {
   jpeg_create_decompress(&d.cinfo);
   jpeg_mem_src(&d.cinfo, data, size);
   jpeg_read_header(&d.cinfo, TRUE);
@@ -75,13 +77,24 @@ bool RunDecoder(Decoder& d, const std::uint8_t* data, unsigned long size) {
   d.picture.Width = static_cast<int>(d.cinfo.output_width);
   d.picture.Height = static_cast<int>(d.cinfo.output_height);
   const std::size_t stride = static_cast<std::size_t>(d.cinfo.output_width) * 3;
-  d.picture.Rgb.resize(stride * d.cinfo.output_height);
+  // Row by row into reserved room: sizing the whole picture first would set
+  // every byte to zero before the decoder writes it, a loop over a megabyte
+  // that costs more than the copy in WebAssembly's first, unoptimised code.
+  d.picture.Rgb.reserve(stride * d.cinfo.output_height);
+  d.row.resize(stride);
   while (d.cinfo.output_scanline < d.cinfo.output_height) {
-    JSAMPROW row = d.picture.Rgb.data() + stride * d.cinfo.output_scanline;
+    JSAMPROW row = d.row.data();
     jpeg_read_scanlines(&d.cinfo, &row, 1);
+    d.picture.Rgb.insert(d.picture.Rgb.end(), d.row.data(), d.row.data() + stride);
   }
   jpeg_finish_decompress(&d.cinfo);
   return true;
+}
+
+// Returns false when libjpeg reported an error (its text is in d.err.message).
+bool RunDecoder(Decoder& d, const std::uint8_t* data, unsigned long size) {
+  if (setjmp(d.err.jump) != 0) return false;
+  return DecodeInto(d, data, size);
 }
 
 }  // namespace

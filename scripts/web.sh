@@ -50,7 +50,7 @@ if [ ! -f "$jpeg/lib/libjpeg.a" ]; then
 fi
 
 emcmake cmake -S . -B $out/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
-  -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -DMAGICSHOP_BUILD_WEB=ON \
+  -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Os -DMAGICSHOP_BUILD_WEB=ON \
   -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF \
   -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" -DMAGICSHOP_ASSET_DIR="$assets" >/dev/null
 cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_web_pictures magicshop_replay

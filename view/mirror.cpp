@@ -123,7 +123,10 @@ std::vector<Mirror::Update> Mirror::Refresh(const std::vector<std::uint8_t>* uns
     if (changes & kBox) moved_ = true;
     // Texts live apart from the controls, and reading every one at every tick
     // was most of a title tick's work.
-    if (!skip_unseen || (*unseen)[i] == 0) changes |= TakeTexts(i);
+    // Compared first without a copy, so that an unchanged control costs no
+    // call that could throw (each such call is a trip through JavaScript's
+    // exception handling in the WebAssembly build).
+    if ((!skip_unseen || (*unseen)[i] == 0) && TextsChanged(i) != 0) changes |= TakeTexts(i);
     if (first_) changes = kEverything;
     if (changes != 0) updates.push_back({i, changes});
   }
@@ -131,22 +134,21 @@ std::vector<Mirror::Update> Mirror::Refresh(const std::vector<std::uint8_t>* uns
   return updates;
 }
 
-unsigned Mirror::TakeTexts(std::size_t index) {
+unsigned Mirror::TextsChanged(std::size_t index) const noexcept {
   if (controls_[index] == nullptr) return 0;
   const TControl& control = *controls_[index];
-  ControlFace& kept = faces_[index];
+  const ControlFace& kept = faces_[index];
   unsigned changes = 0;
+  if (first_ || kept.caption != CaptionOf(control)) changes |= kCaption;
+  if (first_ || kept.items != ItemsOf(control)) changes |= kItems;
+  return changes;
+}
+
+unsigned Mirror::TakeTexts(std::size_t index) {
+  const unsigned changes = TextsChanged(index);
   // Only what changed is copied: the shelf's lines are not copied on every tick.
-  const std::string& caption = CaptionOf(control);
-  if (first_ || kept.caption != caption) {
-    changes |= kCaption;
-    kept.caption = caption;
-  }
-  const std::vector<std::string>& items = ItemsOf(control);
-  if (first_ || kept.items != items) {
-    changes |= kItems;
-    kept.items = items;
-  }
+  if (changes & kCaption) faces_[index].caption = CaptionOf(*controls_[index]);
+  if (changes & kItems) faces_[index].items = ItemsOf(*controls_[index]);
   return changes;
 }
 

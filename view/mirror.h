@@ -66,6 +66,8 @@ class Mirror {
   // Compares control `index`'s caption and lines with the model's and takes
   // them; kCaption and kItems for what differed.
   unsigned TakeTexts(std::size_t index);
+  // What TakeTexts would report, with nothing taken.
+  unsigned TextsChanged(std::size_t index) const noexcept;
   // True once after the window's caption changed (and at the first call).
   bool CaptionChanged();
 

@@ -1,5 +1,6 @@
 #include "view/translation.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -74,18 +75,22 @@ std::vector<Piece> Pieces(std::string_view text, bool& has_slot) {
   std::size_t at = 0;
   std::string literal;
   while (at < text.size()) {
-    if (text[at] == '{') {
-      const std::size_t close = text.find('}', at);
-      SlotKind kind;
-      if (close != std::string_view::npos && SlotKindOf(text.substr(at + 1, close - at - 1), kind)) {
-        if (!literal.empty()) pieces.push_back(Piece{std::exchange(literal, {}), false, SlotKind::Kept, {}});
-        pieces.push_back(Piece{{}, true, kind, std::string(text.substr(at + 1, close - at - 1))});
-        has_slot = true;
-        at = close + 1;
-        continue;
-      }
+    // The text up to the next brace is literal, taken whole: a character at
+    // a time costs a call each, which counts when every message is read.
+    const std::size_t open = std::min(text.find('{', at), text.size());
+    literal.append(text.substr(at, open - at));
+    at = open;
+    if (at == text.size()) break;
+    const std::size_t close = text.find('}', at);
+    SlotKind kind;
+    if (close != std::string_view::npos && SlotKindOf(text.substr(at + 1, close - at - 1), kind)) {
+      if (!literal.empty()) pieces.push_back(Piece{std::exchange(literal, {}), false, SlotKind::Kept, {}});
+      pieces.push_back(Piece{{}, true, kind, std::string(text.substr(at + 1, close - at - 1))});
+      has_slot = true;
+      at = close + 1;
+      continue;
     }
-    literal += text[at++];
+    literal += text[at++];  // a brace that opens no slot is text
   }
   if (!literal.empty()) pieces.push_back(Piece{std::move(literal), false, SlotKind::Kept, {}});
   return pieces;

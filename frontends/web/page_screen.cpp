@@ -136,16 +136,20 @@ void PageScreen::ShowPicture(int index, const Picture& picture) {
     PagePicture(index, 0, 0, nullptr, "");
     return;
   }
-  rgba_.resize(pixels * 4);
+  // Every byte is written below, so the room is not cleared first.
+  if (rgba_size_ < pixels * 4) {
+    rgba_.reset(new std::uint8_t[pixels * 4]);
+    rgba_size_ = pixels * 4;
+  }
   const std::uint8_t* in = picture.Rgb.data();
-  std::uint8_t* out = rgba_.data();
+  std::uint8_t* out = rgba_.get();
   for (std::size_t p = 0; p < pixels; ++p, in += 3, out += 4) {
     out[0] = in[0];
     out[1] = in[1];
     out[2] = in[2];
     out[3] = 255;
   }
-  PagePicture(index, picture.Width, picture.Height, rgba_.data(), source);
+  PagePicture(index, picture.Width, picture.Height, rgba_.get(), source);
 }
 
 void PageScreen::ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box,

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ class PageScreen : public view::Screen {
   const DigitWidths& DigitsOf(const std::string& font);
   void ShowPicture(int index, const Picture& picture);
 
-  std::vector<std::uint8_t> rgba_;  // the last picture widened for the page
+  std::unique_ptr<std::uint8_t[]> rgba_;  // the last picture widened for the page
+  std::size_t rgba_size_ = 0;
 
   std::vector<std::string> fonts_;  // CSS font of each control
   std::map<std::string, DigitWidths, std::less<>> digits_;  // by CSS font, asked of the page once

@@ -80,13 +80,13 @@ constexpr std::array<std::string_view, kCatalogueLineCount> kCatalogueLines = {
 };
 
 // Unsigned decimal digits; the lines are fixed, so anything else reads as 0.
-std::int32_t DecimalValue(std::string_view text) {
+std::int32_t DecimalValue(std::string_view text) noexcept {
   std::int32_t value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
 
-std::string_view Between(std::string_view line, std::size_t from, std::size_t to) {
+std::string_view Between(std::string_view line, std::size_t from, std::size_t to) noexcept {
   if (from == std::string_view::npos || from >= line.size()) return {};
   if (to == std::string_view::npos || to < from) to = line.size();
   return line.substr(from + 1, to - from - 1);
