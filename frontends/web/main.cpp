@@ -86,7 +86,6 @@ int main(int argc, char** argv) {
   PutStoredPictures(*game->session, true);
   magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
   game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
-  magicshop::web::PageHints(*game->session);
   game->session->Attach(*game->screen);
   return 0;
 }
@@ -95,11 +94,13 @@ int main(int argc, char** argv) {
 // definition, handed to the session. Nothing is done before the game exists.
 extern "C" {
 
-// After the title's first frame: the stored pictures it does not show.
-EMSCRIPTEN_KEEPALIVE void web_put_hidden_pictures() {
+// After the title's first frame, what it does not need: the stored pictures
+// it does not show, and the controls' hints.
+EMSCRIPTEN_KEEPALIVE void web_after_first_frame() {
   if (!game) return;
   PutStoredPictures(*game->session, false);
   game->session->Show();
+  magicshop::web::PageHints(*game->session);
 }
 EMSCRIPTEN_KEEPALIVE void web_click(int index) {
   if (game) game->session->Click(static_cast<std::size_t>(index));
@@ -133,6 +134,7 @@ EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
   const std::vector<std::string> languages = magicshop::view::Languages();
   if (game && index >= 0 && static_cast<std::size_t>(index) < languages.size()) {
     game->session->SetLanguage(languages[static_cast<std::size_t>(index)]);
+    magicshop::web::PageHints(*game->session);
   }
 }
 EMSCRIPTEN_KEEPALIVE void web_fonts_changed() {

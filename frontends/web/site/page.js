@@ -88,10 +88,11 @@ var Module = {
   // cannot play on a slot that the other tab still writes.
   preRun: [() => Slot.mount(Page.holdsGame)],
   postRun: [() => {
-    // The title's frame first; the pictures it does not show right after.
+    // The title's frame first; the pictures it does not show, and the hints,
+    // right after.
     requestAnimationFrame(() => {
       performance.mark('magicshop-title');
-      setTimeout(() => Heartbeat.call('_web_put_hidden_pictures'));
+      setTimeout(() => Heartbeat.call('_web_after_first_frame'));
     });
     Page.loaded();
     if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded

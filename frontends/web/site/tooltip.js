@@ -13,11 +13,14 @@ const Tooltip = {
   hideTimer: 0,
   showing: -1,
 
-  // The hint of control `index`; the game hands each one over once.
+  // The hint of control `index`; the game hands them over again in another
+  // language.
   set(index, text) {
     const el = Controls.els[index];
     if (!el || !text) return;
+    const known = 'hint' in el.dataset;
     el.dataset.hint = text;
+    if (known) return;
     el.addEventListener('mouseenter', () => Tooltip.later(index));
     el.addEventListener('mouseleave', () => Tooltip.hide());
     el.addEventListener('mousedown', () => Tooltip.hide());

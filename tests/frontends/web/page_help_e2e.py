@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The page explains itself, in headless Chromium: the favicon is the game's
-icon; a hint shows on hover and on a long press, and while a customer waits it
-never covers the request line (Label3); the link under the game opens the
-how-to-play page in Japanese, with its pictures, and from there the English one.
+icon; a hint shows on hover and on a long press, in the language chosen under
+the game, and while a customer waits it never covers the request line
+(Label3); the link under the game opens the how-to-play page in Japanese, with
+its pictures, and from there the English one.
 
 Usage: page_help_e2e.py SITE_DIR SAVE_SLOT_TOOL [SCREENSHOT_DIR]"""
 import pathlib
@@ -16,6 +17,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
 
 from page_e2e import Game, fail, free_port, wait_for
 
@@ -101,6 +103,13 @@ def main():
         # On the title, and with the shop open: what a control does and costs.
         expect_hint(game, 'Button12', '新しいゲーム')
         leave(game)
+        # In the language chosen under the game, and back.
+        for language, words in [('en', 'Starts a new game'), ('ja', '新しいゲーム')]:
+            Select(driver.find_element(By.ID, 'language')).select_by_value(language)
+            wait_for(f'the hints in {language}', lambda: words in game.element('Button12').get_attribute('data-hint'),
+                     timeout=5)
+            expect_hint(game, 'Button12', words)
+            leave(game)
         driver.find_element(By.ID, 'import-file').send_keys(str(scratch / 'data.dat'))
         game.click('Button13')
         game.answer('はい')
