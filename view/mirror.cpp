@@ -122,11 +122,14 @@ std::vector<Mirror::Update> Mirror::Refresh(const std::vector<std::uint8_t>* uns
     unsigned changes = TakeSmallFace(*controls_[i], faces_[i]);
     if (changes & kBox) moved_ = true;
     // Texts live apart from the controls, and reading every one at every tick
-    // was most of a title tick's work.
-    // Compared first without a copy, so that an unchanged control costs no
-    // call that could throw (each such call is a trip through JavaScript's
-    // exception handling in the WebAssembly build).
-    if ((!skip_unseen || (*unseen)[i] == 0) && TextsChanged(i) != 0) changes |= TakeTexts(i);
+    // was most of a title tick's work. They are compared without a call that
+    // could throw (each such call is a trip through JavaScript's exception
+    // handling in the WebAssembly build) and copied only when they differ.
+    if (!skip_unseen || (*unseen)[i] == 0) {
+      const unsigned texts = TextsChanged(i);
+      if (texts != 0) CopyTexts(i, texts);
+      changes |= texts;
+    }
     if (first_) changes = kEverything;
     if (changes != 0) updates.push_back({i, changes});
   }
@@ -144,11 +147,15 @@ unsigned Mirror::TextsChanged(std::size_t index) const noexcept {
   return changes;
 }
 
-unsigned Mirror::TakeTexts(std::size_t index) {
-  const unsigned changes = TextsChanged(index);
-  // Only what changed is copied: the shelf's lines are not copied on every tick.
+// Only what changed is copied: the shelf's lines are not copied on every tick.
+void Mirror::CopyTexts(std::size_t index, unsigned changes) {
   if (changes & kCaption) faces_[index].caption = CaptionOf(*controls_[index]);
   if (changes & kItems) faces_[index].items = ItemsOf(*controls_[index]);
+}
+
+unsigned Mirror::TakeTexts(std::size_t index) {
+  const unsigned changes = TextsChanged(index);
+  CopyTexts(index, changes);
   return changes;
 }
 

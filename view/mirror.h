@@ -66,8 +66,6 @@ class Mirror {
   // Compares control `index`'s caption and lines with the model's and takes
   // them; kCaption and kItems for what differed.
   unsigned TakeTexts(std::size_t index);
-  // What TakeTexts would report, with nothing taken.
-  unsigned TextsChanged(std::size_t index) const noexcept;
   // True once after the window's caption changed (and at the first call).
   bool CaptionChanged();
 
@@ -76,6 +74,11 @@ class Mirror {
   const TControl& Control(std::size_t index) const { return *controls_[index]; }
 
  private:
+  // kCaption and kItems for the texts of control `index` that differ from
+  // those taken last; and the copy of those.
+  unsigned TextsChanged(std::size_t index) const noexcept;
+  void CopyTexts(std::size_t index, unsigned changes);
+
   const TForm1& form_;
   const std::vector<ControlDefinition>* definitions_;
   std::vector<const TControl*> controls_;
