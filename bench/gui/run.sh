@@ -9,11 +9,13 @@
 #   the bare window at the same time on the same processor, three times (the
 #   median ratio), each by thread ("exited": threads that ended within the
 #   minute, such as a bell's audio threads), with the bells rung meanwhile;
+#   and, for comparison, the bare window beside itself holding as much more
+#   memory as the game does on the title;
 # then the ShowPicture benchmark and a title tick in the window; and, when the
 # page is built (build-web/site, or $MAGICSHOP_WEB_SITE), the page's heartbeat
 # tick with and without its mirror (bench/web/run.py). The sound server is a
 # PulseAudio server of its own with a null sink in a private runtime folder;
-# without a display it starts a virtual one. Takes about nine minutes.
+# without a display it starts a virtual one. Takes about twelve minutes.
 # Usage: bench/gui/run.sh [build dir, default build] [launches, default 5]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -99,22 +101,22 @@ echo "== CPU time and wake-ups over ${idle} s (after a 4 s settle), the bare win
 # Both run on one processor, the last: a wake-up's cost depends on where it
 # lands, and pinned side by side the runs' ratios spread far less.
 cpu=$(($(nproc) - 1))
-side_by_side() {  # name, the bare window's settings, the game's settings
+side_by_side() {  # name, the bare window's settings, the game's settings[, the program in the game's place]
   local i bare_pid game_pid
   for i in $(seq "$pairs"); do
     # shellcheck disable=SC2086  # the settings are words
     probe sound MAGICSHOP_IDLE_SECONDS=$idle $2 taskset -c "$cpu" "$minimal" >"$work/$1.bare.$i" &
     bare_pid=$!
     # shellcheck disable=SC2086
-    probe sound MAGICSHOP_IDLE_SECONDS=$idle $3 taskset -c "$cpu" "$game" >"$work/$1.game.$i" &
+    probe sound MAGICSHOP_IDLE_SECONDS=$idle $3 taskset -c "$cpu" "${4:-$game}" >"$work/$1.game.$i" &
     game_pid=$!
     wait "$bare_pid" "$game_pid"
   done
 }
 wakeups() { sed -n 's/.*wakeups=//p'; }
 by_thread() { sed -n 's/.*cpu_s_by_thread=\(.*\) wakeups=.*/\1/p'; }
-show() {  # label, name, goal
-  local i b g runs="" line
+show() {  # label, name, goal (none: a comparison)
+  local i b g runs="" line goal="for comparison, no goal"
   for i in $(seq "$pairs"); do
     b=$(field idle_cpu_s <"$work/$2.bare.$i")
     g=$(field idle_cpu_s <"$work/$2.game.$i")
@@ -122,7 +124,8 @@ show() {  # label, name, goal
     echo >>"$work/$2.ratios"
     runs="$runs $g/$b"
   done
-  echo "$1: ratio=$(median <"$work/$2.ratios") (goal <= $3), median of $pairs; game/minimal cpu_s:$runs"
+  if [ -n "$3" ]; then goal="goal <= $3"; fi
+  echo "$1: ratio=$(median <"$work/$2.ratios") ($goal), median of $pairs; game/minimal cpu_s:$runs"
   line=$(cat "$work/$2.bare.$pairs")
   echo "    last run, minimal cpu_s by thread: $(by_thread <<<"$line"), wake-ups: $(wakeups <<<"$line")"
   line=$(cat "$work/$2.game.$pairs")
@@ -130,6 +133,13 @@ show() {  # label, name, goal
 }
 side_by_side title "" "MAGICSHOP_PROBE_SCENE=title"
 show "title (bare window, idle timer)        " title 1.2
+# The control: the bare window again beside itself holding as much more
+# resident memory as the game held on the title. Where that alone costs more
+# per wake-up, the title's ratio above is not all the game's own work.
+held=$(awk -v g="$(field peak_rss_mb <"$work/title.game.1")" -v b="$(field peak_rss_mb <"$work/title.bare.1")" \
+  'BEGIN {h = g - b; printf "%d", (h > 0 ? h + 0.5 : 0)}')
+side_by_side held "" "MAGICSHOP_MINIMAL_HOLD_MB=$held" "$minimal"
+show "bare window holding +$held MB (control)  " held ""
 side_by_side shop "MAGICSHOP_MINIMAL_LABEL=1" ""
 show "shop  (bare window, timer sets a label)" shop 1.5
 
