@@ -7,7 +7,6 @@
 // of the idle time.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -49,6 +48,6 @@ int main(int argc, char* argv[]) {
     if (shop) static_cast<QAbstractButton*>(window.WidgetOf("Button12"))->click();
   }, [&platform] { return platform.Bells(); });
   window.show();
-  QTimer::singleShot(250, &window, [&platform] { platform.PrepareSound(); });  // as main.cpp does
+  window.OnTitleLeft([&platform] { platform.PrepareSound(); });  // as main.cpp does
   return QApplication::exec();
 }

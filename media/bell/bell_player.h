@@ -6,7 +6,7 @@
 // the request to play it and returns; a short-lived worker thread does the
 // rest (connecting, rendering, uploading), so Play never waits for it.
 // Between bells no thread, stream or timer of ours runs. Nothing is loaded
-// until a sound server answers (Prepare, soon after the window shows, or the
+// until a sound server answers (Prepare, as the game leaves its title, or the
 // first Play). A lost server makes the bell silent, said once on stderr; each
 // later arrival tries again, so the bell rings once a server is back. A bell
 // file that changed is rendered again.

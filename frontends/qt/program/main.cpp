@@ -72,11 +72,13 @@ int main(int argc, char* argv[]) {
     magicshop::qt::GameWindow window(platform, nullptr, language);
     platform.SetWindow(&window);
     window.show();
-    // The SoundFont loads while the title is up, long before anyone can enter;
-    // the font check waits as long, so it takes nothing from the first frame
-    // and its warning shows over the title it explains.
-    QTimer::singleShot(kAfterTitleDelayMs, &window, [&platform, &language] {
-      platform.PrepareSound();
+    // The bell is made ready for the first customer as the game begins:
+    // nothing rings on the title, and a title left open holds no connection
+    // to the sound server nor its libraries.
+    window.OnTitleLeft([&platform] { platform.PrepareSound(); });
+    // The font check waits until the title is up, so it takes nothing from
+    // the first frame and its warning shows over the title it explains.
+    QTimer::singleShot(kAfterTitleDelayMs, &window, [&language] {
       // In another language no Japanese character is shown.
       if (language == magicshop::view::kSourceLanguage) magicshop::qt::WarnIfNoJapaneseFont();
     });

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <future>
 #include <optional>
+#include <utility>
 
 #include "frontends/qt/window/accessible_widgets.h"
 #include "frontends/qt/window/classic_look.h"
@@ -332,6 +333,7 @@ void GameWindow::ShowControl(std::size_t index, const view::ControlFace& face, c
     widget->setGeometry(ToRect(box));
     widget->setVisible(box.width > 0);  // Width 0 is the game's way to hide
     if (ring_->Target() == widget) ring_->Refresh();
+    if (box.width == 0 && title_left_ && widget == CoverWidget()) std::exchange(title_left_, nullptr)();
   }
   if (changes & view::kEnabled) widget->setEnabled(face.enabled);
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class GameWindow : public QWidget, private view::Screen {
   // An error for the player that a rule shows itself: it takes the same one
   // error box, opened once the running handler has returned.
   void ReportError(const std::string& message);
+  // `left` runs once, when the title's cover is first hidden: the game has
+  // begun (a new one or a saved one).
+  void OnTitleLeft(std::function<void()> left) { title_left_ = std::move(left); }
   // A text in the window's language, for the boxes' own words.
   QString Translate(std::string_view text) const;
   // `text` as control `index` shows it: the fit check measures with this.
@@ -86,6 +90,7 @@ class GameWindow : public QWidget, private view::Screen {
   bool complete_ = false;
   QPointer<QMessageBox> error_box_;
   FocusRing* ring_ = nullptr;
+  std::function<void()> title_left_;
 };
 
 }  // namespace magicshop::qt

@@ -18,8 +18,8 @@ class QtPlatform : public Platform {
   // The window that message boxes belong to and that CloseWindow closes.
   void SetWindow(QWidget* window) { window_ = window; }
   // Begins preparing the bell in the background (the sound server, the chime
-  // rendered from the game folder's bell file); the game calls it once the
-  // window is on screen, so the work takes nothing from the first frame.
+  // rendered from the game folder's bell file); the game calls it as the
+  // player leaves the title, before any customer can come.
   void PrepareSound();
 
   bool AskYesNo(const std::string& text, const std::string& caption) override;

@@ -63,6 +63,19 @@ TEST_F(GameWindowTest, StartingANewGameUncoversTheShop) {
   EXPECT_EQ(window.childAt(sell), window.WidgetOf("Button2"));
 }
 
+// The bell is prepared then, so the title must not count as begun while its
+// heartbeat ticks, and a game under way must not prepare it again.
+TEST_F(GameWindowTest, TheTitleIsLeftOnceAsTheGameBegins) {
+  int left = 0;
+  window.OnTitleLeft([&left] { ++left; });
+  for (int i = 0; i < 3; ++i) window.Session().Tick();
+  EXPECT_EQ(left, 0);
+  Click("Button12");
+  EXPECT_EQ(left, 1);
+  for (int i = 0; i < 3; ++i) window.Session().Tick();
+  EXPECT_EQ(left, 1);
+}
+
 TEST_F(GameWindowTest, StoredPicturesAreDecodedAtTheirSizes) {
   const struct {
     TImage* image;
