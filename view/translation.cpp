@@ -96,6 +96,21 @@ std::vector<Piece> Pieces(std::string_view text, bool& has_slot) {
   return pieces;
 }
 
+// Whether each literal piece of `pieces` occurs in `text`, in their order: a
+// text that fails this cannot match, and most patterns fail it at once, where
+// the backtracking would first try every item name in a leading slot.
+template <typename Piece>
+bool LiteralsInOrder(const std::vector<Piece>& pieces, std::string_view text) {
+  std::size_t at = 0;
+  for (const Piece& piece : pieces) {
+    if (piece.slot) continue;
+    const std::size_t found = text.find(piece.literal, at);
+    if (found == std::string_view::npos) return false;
+    at = found + piece.literal.size();
+  }
+  return true;
+}
+
 }  // namespace
 
 Translator::Translator(std::string language, std::shared_ptr<const MessageCatalogue> catalogue)
@@ -134,6 +149,7 @@ std::string Translator::Lookup(std::string_view text) const {
   Parts best_parts;
   for (const Pattern& pattern : patterns_) {
     if (best != nullptr && pattern.fixed <= best->fixed) continue;
+    if (!LiteralsInOrder(pattern.from, text)) continue;
     Parts parts;
     if (!Match(pattern, text, 0, 0, parts)) continue;
     best = &pattern;
