@@ -3,7 +3,7 @@
 // label's text (the shop's heartbeat does at least that), measured like the game.
 // MAGICSHOP_MINIMAL_HOLD_MB=n makes it hold n MB more resident memory, written
 // once and never touched again: where a wake-up costs more in a process that
-// holds more (a virtual machine's shadow page tables), the bare window holding
+// holds more (as on some virtual machines), the bare window holding
 // what the game holds shows how much of the game's idle figure is that alone.
 #include <QApplication>
 #include <QLabel>

@@ -19,7 +19,7 @@ class QtPlatform : public Platform {
   void SetWindow(QWidget* window) { window_ = window; }
   // Begins preparing the bell in the background (the sound server, the chime
   // rendered from the game folder's bell file); the game calls it as the
-  // player leaves the title, before any customer can come.
+  // player leaves the title, ahead of the first customer.
   void PrepareSound();
 
   bool AskYesNo(const std::string& text, const std::string& caption) override;
