@@ -32,7 +32,8 @@ jobs=$(nproc)
 # The pictures and the bell come from the generator, which runs natively.
 cmake -S . -B $out/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAGICSHOP_BUILD_GUI=OFF \
   -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF >/dev/null
-cmake --build $out/native -j"$jobs" --target magicshop_assets magicshop_print_page_texts
+cmake --build $out/native -j"$jobs" --target magicshop_assets magicshop_print_page_texts \
+  magicshop_print_title_frame
 assets=$repo/$out/native/assets
 
 # libjpeg-turbo from Debian's source, for WebAssembly, without SIMD. CMake's
@@ -93,6 +94,9 @@ fi
 # The page's own words in every language the program speaks, from the same
 # catalogues; stamp_site.py puts them into the page with its other scripts.
 $out/native/tools/magicshop_print_page_texts >$site/page_texts.js
+# The title as the program's first frame draws it, with the stored picture it
+# shows, which the page draws while the program downloads.
+$out/native/tools/magicshop_print_title_frame "$assets" >$site/title_frame.js
 
 # The shipped font, cut down to the characters the game can show, in every
 # language of its catalogues.

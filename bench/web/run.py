@@ -48,13 +48,15 @@ def browser(profile):
 
 def mark_time(driver, url, mark):
     """Milliseconds from navigation to the mark, cold: with an empty cache and
-    nothing the page kept (no service worker, its caches or storage)."""
-    origin = url[:url.index('/', len('http://'))]
-    driver.execute_cdp_cmd('Storage.clearDataForOrigin', {'origin': origin, 'storageTypes': 'all'})
-    driver.execute_cdp_cmd('Network.enable', {})
-    driver.execute_cdp_cmd('Network.clearBrowserCache', {})
-    driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-    driver.get(url)
+    nothing the page kept (no service worker, its caches or storage). With no
+    url, of the page already loaded."""
+    if url:
+        origin = url[:url.index('/', len('http://'))]
+        driver.execute_cdp_cmd('Storage.clearDataForOrigin', {'origin': origin, 'storageTypes': 'all'})
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        driver.get(url)
     end = time.monotonic() + 30
     while time.monotonic() < end:
         value = driver.execute_script(f'const m = performance.getEntriesByName("{mark}"); '
@@ -97,14 +99,20 @@ def main():
         time.sleep(0.5)
         base = f'http://127.0.0.1:{port}/'
         driver = browser(scratch / 'profile')
-        game, plain = [], []
+        # The title is painted by the page from the build's record of it, or
+        # by the program, whichever comes first; the program's own first
+        # frame is shown beside it.
+        game, program, plain = [], [], []
         for _ in range(RUNS):
             plain.append(mark_time(driver, base + 'plain.html', 'plain-picture'))
             game.append(mark_time(driver, base + 'index.html', 'magicshop-title'))
-        g, p = statistics.median(game), statistics.median(plain)
+            program.append(mark_time(driver, None, 'magicshop-first-frame'))
+        g, f, p = statistics.median(game), statistics.median(program), statistics.median(plain)
         print(f'start-up to the title painted (median of {RUNS} cold runs, alternating): {g:.1f} ms; '
               f'plain picture page {p:.1f} ms; ratio {g / p:.2f}   goal <= 1.5  {"met" if g / p <= 1.5 else "NOT met"}')
-        print(f'  each run, game: {" ".join(f"{t:.0f}" for t in game)}; plain: {" ".join(f"{t:.0f}" for t in plain)}')
+        print(f"  the program's own first frame, in the same runs: {f:.1f} ms; ratio {f / p:.2f} (no goal)")
+        print(f'  each run, game: {" ".join(f"{t:.0f}" for t in game)}; program: {" ".join(f"{t:.0f}" for t in program)}; '
+              f'plain: {" ".join(f"{t:.0f}" for t in plain)}')
 
         # Ticks on the title screen (the heartbeat with nothing to do but its
         # labels), then in the open shop, where customers come and go. The
@@ -116,7 +124,7 @@ def main():
             for mirrored, what in [(0, 'the rules alone'), (1, 'with the mirror onto the page')]:
                 starts = []
                 for _ in range(STARTS):
-                    mark_time(driver, base + 'index.html', 'magicshop-title')
+                    mark_time(driver, base + 'index.html', 'magicshop-first-frame')
                     driver.execute_script(start)
                     starts.append(driver.execute_script(f"""
                         Module._web_bench_ticks({WARM_UP}, {mirrored});

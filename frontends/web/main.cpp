@@ -20,6 +20,7 @@
 #include "frontends/web/page_words.h"
 #include "frontends/web/page_hints.h"
 #include "frontends/web/page_screen.h"
+#include "frontends/web/stored_pictures.h"
 #include "frontends/web/web_platform.h"
 #include "game/form/window_definition.h"
 #include "game/save/file_slot.h"
@@ -53,7 +54,7 @@ void PutStoredPictures(magicshop::view::Session& session, bool seen) {
     if (definition.kind != magicshop::ControlKind::Image || magicshop::view::Shown(session, i) != seen) continue;
     auto& image = static_cast<magicshop::TImage&>(definition.get(session.Form()));
     try {
-      const std::string path = std::string(kGameFolder) + "/stored/" + std::string(definition.name) + ".jpg";
+      const std::string path = std::string(kGameFolder) + "/" + magicshop::web::StoredPicture(definition.name);
       image.Picture = std::make_shared<const magicshop::Picture>(
           magicshop::media::DecodeJpeg(path, magicshop::media::NameInGameFolder(path, kGameFolder)));
     } catch (const std::exception& error) {

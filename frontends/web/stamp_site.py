@@ -26,8 +26,8 @@ def main():
         script = source / match.group(1)
         if not script.is_file():
             script = site / match.group(1)  # written by the build (page_texts.js)
-        if not script.is_file() or match.group(1) == 'magicshop.js':
-            return match.group(0)  # the program's own, loaded beside the page
+        if not script.is_file():
+            return match.group(0)
         return '<script>\n' + script.read_text(encoding='utf-8') + '</script>'
     templates['index.html'] = re.sub(r'<script src="([^"/]+\.js)"></script>', inline, templates['index.html'])
     # Every file, those of the how-to-play pages' folders too, by its path in the site.

@@ -11,25 +11,11 @@
 
 #include "frontends/web/page_words.h"
 #include "game/form/window_definition.h"
+#include "tools/texts/js_string.h"
 #include "view/box_words.h"
 #include "view/languages.h"
 
 namespace {
-
-// A JSON string that is safe inside the page's inline <script>.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '<': quoted += "\\u003c"; break;
-      default: quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
 
 std::vector<std::pair<std::string_view, std::string_view>> Words() {
   std::vector<std::pair<std::string_view, std::string_view>> words;
@@ -44,6 +30,7 @@ std::vector<std::pair<std::string_view, std::string_view>> Words() {
 }  // namespace
 
 int main() {
+  using magicshop::tools::JsString;
   std::printf(
       "// The page's own words in every language the game speaks, by key. Printed\n"
       "// by the build from frontends/web/page_words.h and the catalogues in po/\n"
@@ -53,9 +40,9 @@ int main() {
   const auto words = Words();
   for (const std::string& language : magicshop::view::Languages()) {
     const magicshop::view::Translator translate = magicshop::view::TranslatorFor(language);
-    std::printf("  %s: {\n", Quoted(language).c_str());
+    std::printf("  %s: {\n", JsString(language).c_str());
     for (const auto& [key, text] : words) {
-      std::printf("    %s: %s,\n", Quoted(key).c_str(), Quoted(translate(text)).c_str());
+      std::printf("    %s: %s,\n", JsString(key).c_str(), JsString(translate(text)).c_str());
     }
     std::printf("  },\n");
   }

@@ -325,4 +325,12 @@ const Controls = {
 
   // The window is closed ("終了"): nothing of it stays.
   clear() { if (Controls.game) Controls.game.textContent = ''; },
+
+  // No element and nothing known of one: the window is made afresh (the
+  // page's drawing of the title gives way to the program's, title_shell.js).
+  reset() {
+    Controls.clear();
+    for (const name of ['els', 'kinds', 'pictures', 'drawn', 'lists', 'texts', 'fonts']) Controls[name] = [];
+    Controls.pending = {};
+  },
 };

@@ -9,6 +9,7 @@ const Heartbeat = {
   shut: false,   // the window was closed
   suspended: false,  // the program waits in a question
   tickWaits: false,  // a tick waits for the pictures
+  early: [],  // calls made before the program started, in order
 
   set(interval) {
     if (Heartbeat.timerId !== null) clearInterval(Heartbeat.timerId);
@@ -35,12 +36,22 @@ const Heartbeat = {
   },
 
   // Calls the game unless it cannot take a call now (then the page is covered
-  // by a question anyway); until the pictures are in, the call waits for them.
+  // by a question anyway); until the pictures are in, the call waits for them,
+  // and until the program has started (on the page's drawing of the title),
+  // for that.
   call(name, ...args) {
-    if (!Heartbeat.ready || Heartbeat.asleep() || Heartbeat.shut) return undefined;
+    if (!Heartbeat.ready && !Heartbeat.shut) { Heartbeat.early.push([name, args]); return undefined; }
+    if (Heartbeat.asleep() || Heartbeat.shut) return undefined;
     if (!Pack.ready) { Pack.whenIn(() => Heartbeat.call(name, ...args)); return undefined; }
     Dialogs.tellClosedBox();
     return Module[name](...args);
+  },
+
+  // The program has drawn its first frame: what the player did before goes in.
+  started() {
+    const early = Heartbeat.early;
+    Heartbeat.early = [];
+    for (const [name, args] of early) Heartbeat.call(name, ...args);
   },
 
   close() {

@@ -1,13 +1,15 @@
 // Starts the game's program on the page. While the program downloads the page
 // shows its progress; it runs once any newer build has taken over
 // (offline.js), and reads the save slot back while the title shows, once this
-// tab holds the game (onegame.js). The first frame of the title is the page's
-// start-up time.
+// tab holds the game (onegame.js). The title, which the page draws from the
+// build's record of it before the program runs (title_shell.js), is the
+// page's start-up time.
 'use strict';
 
 const Page = {
   parts: {},  // bytes loaded and expected, by download
   poll: null,
+  programStarted: false,
 
   // The program's WebAssembly, compiled as it streams in, its bytes counted.
   fetchCounted(url, name) {
@@ -53,6 +55,25 @@ const Page = {
     if (id) document.getElementById('loading').hidden = true;
   },
 
+  // The title is on the screen, drawn by the page (`by` 'shell', from the
+  // build's record) or by the program, whichever came first: the page's
+  // start-up time. The program's own first frame has a mark of its own.
+  titlePainted(by) {
+    if (by === 'program') performance.mark('magicshop-first-frame');
+    if (!performance.getEntriesByName('magicshop-title').length) performance.mark('magicshop-title');
+    document.body.dataset.title = document.body.dataset.title || by;
+  },
+
+  // The program's script runs once the title is on the screen: its start
+  // takes the page's main thread for a while, and the player sees the title
+  // first. (It has been downloading since the page began, and its
+  // WebAssembly compiling.)
+  startProgram() {
+    if (Page.programStarted) return;
+    Page.programStarted = true;
+    document.body.appendChild(Object.assign(document.createElement('script'), { src: 'magicshop.js' }));
+  },
+
   // "終了": the window is gone; the player may start again from the title.
   ended() {
     OneGame.free();
@@ -91,15 +112,18 @@ var Module = {
     // The title's frame first; the pictures it does not show, and the hints,
     // right after.
     requestAnimationFrame(() => {
-      performance.mark('magicshop-title');
+      Page.titlePainted('program');
       setTimeout(() => Heartbeat.call('_web_after_first_frame'));
     });
     Page.loaded();
+    Heartbeat.started();
     if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
     Pack.load();
     Offline.keep();
   }],
   onRuntimeInitialized() {
+    // main() runs next, in this task, and makes the window afresh.
+    TitleShell.clear();
     Heartbeat.ready = true;
     document.fonts.ready.then(() => {
       Controls.fontsChanged();
@@ -114,6 +138,7 @@ var Module = {
 Slot.warm();
 Page.compiled = WebAssembly.compileStreaming(Page.fetchCounted('magicshop.wasm', 'wasm'));
 Fit.apply();
+TitleShell.show();
 // Asked while the program downloads, side by side: whether this tab may play,
 // and whether it starts again on a newer build instead (the worker declines
 // while another window of the game is open).

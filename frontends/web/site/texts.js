@@ -69,6 +69,7 @@ const Texts = {
     select.addEventListener('change', () => {
       try { localStorage.setItem(Texts.stored, select.value); } catch (e) { /* kept for this visit only */ }
       Texts.use(select.value);
+      if (TitleShell.shown) TitleShell.show();
       if (!Heartbeat.ready || Heartbeat.shut) return;  // the program starts in it (Texts.tellProgram)
       if (Heartbeat.asleep()) location.reload();  // a question waits: no call may go in
       else Texts.tellProgram();

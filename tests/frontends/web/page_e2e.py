@@ -100,10 +100,63 @@ class Game:
         return wait_for('the slot to be kept', lambda: (self.d.execute_script(
             'return document.body.dataset.slotKept || ""') or '') != before)
 
+    def load_title_before_program(self, url):
+        self.d.get(url)
+        wait_for('the title drawn by the page', lambda: self.d.execute_script(
+            'return document.body.dataset.title || ""') == 'shell')
+        if self.d.execute_script('return Heartbeat.ready'):
+            fail('the program started before the page drew its title')
+
     def load_page(self, url):
         self.d.get(url)
         wait_for('the game to start', lambda: self.d.execute_script(
             'return typeof Controls !== "undefined" && typeof Heartbeat !== "undefined" && Heartbeat.ready && Controls.els.length > 0'))
+
+
+# 256 KB/s with 50 ms to answer (on), or the full speed of the local server
+# (off); the browser's cache and the service worker out of the way meanwhile.
+def slow_line(driver, on):
+    driver.execute_cdp_cmd('Network.enable', {})
+    driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': on})
+    driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': on})
+    driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+        'offline': False, 'latency': 50 if on else 0, 'downloadThroughput': 256 * 1024 if on else -1,
+        'uploadThroughput': -1})
+
+
+# What the game's area shows: each element that can be seen, with its style,
+# text and what a screen reader is told, and each picture's pixels.
+TITLE_SHOWN = """() => {
+  const seen = [], pictures = {};
+  for (const el of document.querySelectorAll('#game *')) {
+    if (el.closest('[hidden]') || getComputedStyle(el).display === 'none') continue;
+    seen.push([el.dataset.control || el.className, el.className, el.getAttribute('style') || '',
+               el.children.length ? '' : el.textContent, el.getAttribute('role'), el.getAttribute('aria-label'),
+               el.tabIndex].join(' | '));
+    if (el instanceof HTMLCanvasElement && el.width > 0) {
+      pictures[el.dataset.control] = Array.from(el.getContext('2d').getImageData(0, 0, el.width, el.height).data);
+    }
+  }
+  return { seen, pictures };
+}"""
+# The differences between two of those. The page draws a stored picture from
+# the browser's decoding of its JPEG file, the program from its own: their
+# pixels may differ by a little, not by a wrong or missing picture.
+COMPARE_TITLES = """(page, program) => {
+  const differences = [];
+  const a = new Set(page.seen), b = new Set(program.seen);
+  for (const line of page.seen) if (!b.has(line)) differences.push('page only: ' + line);
+  for (const line of program.seen) if (!a.has(line)) differences.push('program only: ' + line);
+  for (const name of new Set([...Object.keys(page.pictures), ...Object.keys(program.pictures)])) {
+    const p = page.pictures[name] || [], q = program.pictures[name] || [];
+    if (p.length !== q.length || p.length === 0) { differences.push(`${name}: ${p.length} against ${q.length} bytes`); continue; }
+    let sum = 0;
+    for (let i = 0; i < p.length; ++i) sum += Math.abs(p[i] - q[i]);
+    const mean = sum / p.length;
+    if (mean > 2) differences.push(`${name}: pixels differ by ${mean.toFixed(2)} on average`);
+  }
+  return differences;
+}"""
 
 
 # Any character of Japanese writing: kana, kanji, full-width forms.
@@ -360,20 +413,26 @@ def main():
             fail(f'shelf after reload {game.lines("ListBox1")} != {shelf}')
         wait_for('the money after reload', lambda: game.money() == money)
 
-        # On a slow line the slot is read back long before the program's
-        # WebAssembly is in: the save must still load.
-        driver.execute_cdp_cmd('Network.enable', {})
-        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
-        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-        driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-            'offline': False, 'latency': 50, 'downloadThroughput': 256 * 1024, 'uploadThroughput': -1})
-        game.load_page(url)
-        driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-            'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
-        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
-        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': False})
+        # On a slow line the page draws the title itself while the program
+        # downloads, as the program's first frame then draws it.
+        slow_line(driver, True)
+        game.load_title_before_program(url)
+        driver.execute_script(f'window.drawnByPage = ({TITLE_SHOWN})()')
+        wait_for('the program\'s first frame', lambda: driver.execute_script(
+            'return performance.getEntriesByName("magicshop-first-frame").length'))
+        differences = driver.execute_script(f'return ({COMPARE_TITLES})(window.drawnByPage, ({TITLE_SHOWN})())')
+        if differences:
+            fail(f'the page\'s title differs from the program\'s: {differences}')
+
+        # A click on that title waits for the program, which then carries it
+        # out; the slot is read back long before the program's WebAssembly is
+        # in, and the save loads.
+        game.load_title_before_program(url)
         game.click('Button13')
+        if not driver.execute_script('return !Heartbeat.ready && Heartbeat.early.length === 1'):
+            fail('the click on the page\'s title did not wait for the program')
         game.answer('はい')
+        slow_line(driver, False)
         wait_for('the shop after a slow start', lambda: not game.shown('Panel6'))
         wait_for('the money after a slow start', lambda: game.money() == money)
 
