@@ -27,7 +27,7 @@ def main():
         if not script.is_file():
             script = site / match.group(1)  # written by the build (page_texts.js)
         if not script.is_file():
-            return match.group(0)
+            return match.group(0)  # none of the page's own: left as it is
         return '<script>\n' + script.read_text(encoding='utf-8') + '</script>'
     templates['index.html'] = re.sub(r'<script src="([^"/]+\.js)"></script>', inline, templates['index.html'])
     # Every file, those of the how-to-play pages' folders too, by its path in the site.

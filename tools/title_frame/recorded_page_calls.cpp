@@ -20,12 +20,13 @@ std::vector<int>& MeasuredControls() {
 
 namespace {
 
-// One argument as the page takes it: a number, or a text.
+// One argument as the page takes it: a number, a flag or a text. Made
+// implicitly, so that each recorded call lists its arguments as written.
 struct Arg {
-  Arg(int number) : js(std::to_string(number)) {}                   // NOLINT(google-explicit-constructor)
-  Arg(unsigned number) : js(std::to_string(number)) {}              // NOLINT(google-explicit-constructor)
-  Arg(bool flag) : js(flag ? "true" : "false") {}                   // NOLINT(google-explicit-constructor)
-  Arg(const char* text) : js(JsString(text)) {}                     // NOLINT(google-explicit-constructor)
+  Arg(int number) : js(std::to_string(number)) {}
+  Arg(unsigned number) : js(std::to_string(number)) {}
+  Arg(bool flag) : js(flag ? "true" : "false") {}
+  Arg(const char* text) : js(JsString(text)) {}
   std::string js;
 };
 
