@@ -113,10 +113,13 @@ def disabled_buttons(driver):
     return [name for name, props in named(ax_nodes(driver), 'button') if props.get('disabled')]
 
 
-def in_an_empty_shop(game, keys, action, done, what, attempts=20):
+def in_an_empty_shop(game, keys, action, done, what, patience=120):
     """Does `action` from the keyboard until `done`, each time with no customer
-    at the counter: one who comes is sent off with "売らない" first."""
-    for _ in range(attempts):
+    at the counter: one who comes is sent off with "売らない" first. Customers
+    keep coming on the game's own clock while a busy machine runs the test's
+    keys slowly, so the test waits for a quiet moment by time, not by tries."""
+    end = time.monotonic() + patience
+    while time.monotonic() < end:
         if game.text('Label3'):
             if game.shown('Button3') and keys.reach('Button3') and keys.focused() == 'Button3':
                 keys.press(Keys.ENTER)
