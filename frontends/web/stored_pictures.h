@@ -1,7 +1,7 @@
 #pragma once
-// Where an image's stored picture lies: under the game's folder in the
-// program's pack, and in the site for the page's drawing of the title (both
-// from the generator's stored/ folder).
+// Where an image's stored picture lies, under a folder of the game's files:
+// the game's folder in the program's pack, or the generator's folder, from
+// which the build's record of the title takes it (tools/title_frame/).
 #include <string>
 #include <string_view>
 

@@ -7,12 +7,15 @@
 // program's own first frame replaces it.
 //
 // Usage: magicshop_print_title_frame ASSET_DIR
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontends/web/page_screen.h"
