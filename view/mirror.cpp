@@ -63,7 +63,7 @@ void Take(T& kept, const T& now, unsigned bit, unsigned& changes) noexcept {
 // `control`'s, comparing in place: an unchanged control costs no copy, no
 // allocation and no reference count. Nothing here throws, and saying so spares
 // the WebAssembly build a trip through JavaScript's exception handling per call.
-unsigned TakeSmallFace(const TControl& control, ControlFace& face) noexcept {
+unsigned TakeSmallFace(const TControl& control, SmallFace& face) noexcept {
   unsigned changes = 0;
   Take(face.box, ControlBox(control), kBox, changes);
   Take(face.enabled, control.Enabled, kEnabled, changes);
@@ -113,8 +113,8 @@ Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()
   faces_.resize(controls_.size());
 }
 
-std::vector<Mirror::Update> Mirror::Refresh(const std::vector<std::uint8_t>* unseen) {
-  std::vector<Update> updates;
+void Mirror::Refresh(std::vector<Update>& updates, const std::vector<std::uint8_t>* unseen) {
+  updates.clear();
   moved_ = first_;
   const bool skip_unseen = !first_ && unseen != nullptr && unseen->size() == controls_.size();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -134,7 +134,6 @@ std::vector<Mirror::Update> Mirror::Refresh(const std::vector<std::uint8_t>* uns
     if (changes != 0) updates.push_back({i, changes});
   }
   first_ = false;
-  return updates;
 }
 
 unsigned Mirror::TextsChanged(std::size_t index) const noexcept {

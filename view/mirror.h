@@ -15,19 +15,24 @@
 
 namespace magicshop::view {
 
-// The properties of one control that a front end shows.
-struct ControlFace {
+// The properties of one control that a front end shows, but for its texts.
+// Copying them cannot throw.
+struct SmallFace {
   Box box;  // the model's place and size; Width 0 hides
   bool enabled = true;
-  std::string caption;  // labels, buttons, panels, radio buttons
   bool checked = false;
-  std::vector<std::string> items;
   int selection = -1;  // ShownSelection
   int min = 0;
   int max = 0;
   int position = 0;  // clamped into min..max, as a bar can show it
   std::shared_ptr<const Picture> picture;
   int interval = 0;  // the timer's; 0 when it is stopped
+};
+
+// All the properties of one control that a front end shows.
+struct ControlFace : SmallFace {
+  std::string caption;  // labels, buttons, panels, radio buttons
+  std::vector<std::string> items;
 };
 
 // Bits of Update::changes.
@@ -54,12 +59,13 @@ class Mirror {
     unsigned changes;
   };
 
-  // The controls whose face changed since the last call, in definition order,
-  // and the faces remembered from now on. The first call reports everything.
+  // Puts into `updates` the controls whose face changed since the last call,
+  // in definition order, and remembers the faces from now on. The first call
+  // reports everything.
   // The caption and lines of a control marked in `unseen` (by index, nonzero)
   // are left as they were taken last, unread: TakeTexts compares them once
   // the control can be seen.
-  std::vector<Update> Refresh(const std::vector<std::uint8_t>* unseen = nullptr);
+  void Refresh(std::vector<Update>& updates, const std::vector<std::uint8_t>* unseen = nullptr);
   // Whether the last Refresh found some control's place or size changed, which
   // is all that can cover or uncover a control.
   bool Moved() const { return moved_; }

@@ -156,11 +156,11 @@ void Session::Show() {
   // for all of them when something moved, came, went or changed its enabled
   // state, since that can cover, uncover or disable others.
   bool everything = !access_shown_;
-  std::vector<std::size_t> touched;
+  touched_.clear();
   auto shown_now = [&](std::size_t index, unsigned changes) {
     ShowControl(index, changes);
     if (changes & (kBox | kEnabled)) everything = true;
-    touched.push_back(index);
+    touched_.push_back(index);
   };
   if (mirror_.CaptionChanged()) screen_->ShowTitle(translator_(form_->Caption));
   // What a control shows under a cover or while hidden waits until it can be
@@ -168,9 +168,9 @@ void Session::Show() {
   // neither front end need set its text there at every tick. Its place and
   // state are shown at once; so the first frame of the title draws none of
   // the pictures and texts under its cover.
-  std::vector<Mirror::Update> updates = mirror_.Refresh(access_shown_ ? &unseen_ : nullptr);
-  if (mirror_.Moved() || unseen_.size() != ControlCount()) FindUnseen(updates);
-  for (const Mirror::Update& update : updates) {
+  mirror_.Refresh(updates_, access_shown_ ? &unseen_ : nullptr);
+  if (mirror_.Moved() || unseen_.size() != ControlCount()) FindUnseen(updates_);
+  for (const Mirror::Update& update : updates_) {
     const std::size_t index = update.index;
     unsigned changes = update.changes;
     if (!unseen_[index]) {
@@ -203,12 +203,12 @@ void Session::Show() {
     return;
   }
   // Only texts and states changed: a list's name follows its label's caption.
-  for (std::size_t k = 0, n = touched.size(); k < n; ++k) {
-    const std::string_view named = ControlNamedBy(Definition(touched[k]).name);
+  for (std::size_t k = 0, n = touched_.size(); k < n; ++k) {
+    const std::string_view named = ControlNamedBy(Definition(touched_[k]).name);
     if (named.empty()) continue;
-    if (const std::optional<std::size_t> index = IndexOf(named)) touched.push_back(*index);
+    if (const std::optional<std::size_t> index = IndexOf(named)) touched_.push_back(*index);
   }
-  for (std::size_t index : touched) ShowAccessOf(index);
+  for (std::size_t k = 0; k < touched_.size(); ++k) ShowAccessOf(touched_[k]);
 }
 
 void Session::FindUnseen(std::vector<Mirror::Update>& updates) {
@@ -286,10 +286,11 @@ void Session::WrapFocus(bool backwards) {
 }
 
 void Session::ShowAccessOf(std::size_t index) {
-  Accessible now = AccessibleOf(*this, index, focus_ == index);
+  Accessible& now = access_now_;
+  now = AccessibleOf(*this, index, focus_ == index);
   const unsigned changes = access_shown_ ? CompareAccess(access_[index], now) : kAllAccess;
   if (changes == 0) return;
-  access_[index] = std::move(now);
+  std::swap(access_[index], now);
   if (access_[index].role != Role::None) screen_->ShowAccessible(index, access_[index], changes);
 }
 
@@ -343,15 +344,12 @@ void Session::ShowControl(std::size_t index, unsigned changes) {
   // The shown face follows the mirror's; only changed texts are translated again.
   const ControlFace& model = mirror_.Faces()[index];
   ControlFace& face = shown_[index];
-  std::string caption = changes & kCaption ? translator_(model.caption) : std::move(face.caption);
-  std::vector<std::string> items = std::move(face.items);
+  static_cast<SmallFace&>(face) = model;
+  if (changes & kCaption) face.caption = translator_(model.caption);
   if (changes & kItems) {
-    items.resize(model.items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) items[i] = translator_(model.items[i]);
+    face.items.resize(model.items.size());
+    for (std::size_t i = 0; i < face.items.size(); ++i) face.items[i] = translator_(model.items[i]);
   }
-  face = model;
-  face.caption = std::move(caption);
-  face.items = std::move(items);
   switch (Definition(index).kind) {
     case ControlKind::Timer:
       if (changes & kInterval) screen_->SetHeartbeat(face.interval);

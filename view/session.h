@@ -182,6 +182,14 @@ class Session {
   // Nonzero for the controls that cannot be seen, by index; found again only
   // when some control's place changed.
   std::vector<std::uint8_t> unseen_;
+  // Show's working lists and ShowAccessOf's new description, kept from one
+  // input to the next rather than made afresh: no allocation at a tick, and no
+  // local that a throw would have to destroy, which in the web build sends
+  // every call under it out through JavaScript and back. Show is not entered
+  // again while it runs: the screen's calls take no input.
+  std::vector<Mirror::Update> updates_;
+  std::vector<std::size_t> touched_;
+  Accessible access_now_;
 };
 
 }  // namespace magicshop::view

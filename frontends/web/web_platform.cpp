@@ -58,7 +58,10 @@ std::shared_ptr<const Picture> WebPlatform::LoadPicture(const std::string& path)
 // The file is read first so that a missing or broken bell fails here, as on
 // the desktop; the page plays the same bell rendered to audio at build time.
 void WebPlatform::PlaySound(const std::string& path) {
-  media::ReadMidiFile(path, media::NameInGameFolder(path, CurrentDirectory()));
+  if (path != bell_read_) {
+    media::ReadMidiFile(path, media::NameInGameFolder(path, CurrentDirectory()));
+    bell_read_ = path;
+  }
   PageBell();
 }
 

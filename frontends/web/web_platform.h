@@ -54,8 +54,10 @@ class WebPlatform : public Platform {
  private:
   view::Session* session_ = nullptr;
   std::optional<std::int64_t> clock_;
-  // The pack's files never change: a picture shown again is not decoded again.
+  // The pack's files never change: a picture shown again is not decoded again,
+  // and a bell file read once is not read again.
   media::RecentPictures pictures_;
+  std::string bell_read_;
   WebSaveSlot slot_;
 };
 

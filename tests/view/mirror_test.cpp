@@ -16,7 +16,9 @@ class ViewMirror : public ::testing::Test {
   // Control name -> change bits of one refresh.
   std::map<std::string, unsigned> Changes(const std::vector<std::uint8_t>* unseen = nullptr) {
     std::map<std::string, unsigned> by_name;
-    for (const Mirror::Update& u : mirror.Refresh(unseen)) {
+    std::vector<Mirror::Update> updates;
+    mirror.Refresh(updates, unseen);
+    for (const Mirror::Update& u : updates) {
       by_name[std::string(mirror.Definition(u.index).name)] = u.changes;
     }
     return by_name;
