@@ -18,6 +18,7 @@ const Controls = {
   recentSize: 16,
   lists: [],
   texts: [],  // the element that holds each caption's text, by index
+  boxes: [],  // the place and size last written to each element's style, by index
   fonts: [],  // each control's CSS font, by index
   measureFont: null,  // the font last given to the measuring canvas
   measured: new Map(),  // font and text to their size; cleared when fonts load
@@ -133,11 +134,19 @@ const Controls = {
   box(index, left, top, width, height) {
     const el = Controls.els[index];
     if (!el) return;
-    el.style.display = width > 0 ? '' : 'none';  // Width 0 hides
-    el.style.left = left + 'px';
-    el.style.top = top + 'px';
-    el.style.width = Math.max(width, 0) + 'px';
-    el.style.height = Math.max(height, 0) + 'px';
+    // Only what differs is written: each write costs a restyle, and a label's
+    // new caption mostly changes its width alone.
+    const written = Controls.boxes[index] || (Controls.boxes[index] = {});
+    const place = {
+      display: width > 0 ? '' : 'none',  // Width 0 hides
+      left: left + 'px',
+      top: top + 'px',
+      width: Math.max(width, 0) + 'px',
+      height: Math.max(height, 0) + 'px',
+    };
+    for (const name in place) {
+      if (written[name] !== place[name]) el.style[name] = written[name] = place[name];
+    }
     if (index === Access.focused) Access.placeRing();
     if (Controls.kinds[index] === Kind.Image) Controls.sizeCanvas(index);
   },
@@ -330,7 +339,7 @@ const Controls = {
   // page's drawing of the title gives way to the program's, title_shell.js).
   reset() {
     Controls.clear();
-    for (const name of ['els', 'kinds', 'pictures', 'drawn', 'lists', 'texts', 'fonts']) Controls[name] = [];
+    for (const name of ['els', 'kinds', 'pictures', 'drawn', 'lists', 'texts', 'boxes', 'fonts']) Controls[name] = [];
     Controls.pending = {};
   },
 };
