@@ -153,13 +153,18 @@ void Session::OpenWaitingBox() {
 void Session::Show() {
   if (screen_ == nullptr) return;
   // What a screen reader is told is found again for the controls shown now;
-  // for all of them when something moved, came, went or changed its enabled
-  // state, since that can cover, uncover or disable others.
+  // for all of them when a panel moved, came, went or changed its enabled
+  // state, since a panel covers others and holds its children. Another
+  // control's place and state are its own, unless it can now take a focus
+  // that no control holds.
   bool everything = !access_shown_;
   touched_.clear();
   auto shown_now = [&](std::size_t index, unsigned changes) {
     ShowControl(index, changes);
-    if (changes & (kBox | kEnabled)) everything = true;
+    if ((changes & (kBox | kEnabled)) &&
+        (Definition(index).kind == ControlKind::Panel || (!focus_ && Focusable(*this, index)))) {
+      everything = true;
+    }
     touched_.push_back(index);
   };
   if (mirror_.CaptionChanged()) screen_->ShowTitle(translator_(form_->Caption));
@@ -198,7 +203,8 @@ void Session::Show() {
     waiting_[k] = waiting_.back();
     waiting_.pop_back();
   }
-  if (everything || !focus_shown_ || focus_ != shown_focus_) {
+  // The focus moves on from a control that can no longer take it.
+  if (everything || !focus_shown_ || focus_ != shown_focus_ || (focus_ && !Focusable(*this, *focus_))) {
     ShowFocusAndAccess();
     return;
   }

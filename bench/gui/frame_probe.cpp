@@ -151,9 +151,11 @@ class FirstFrame : public QObject {
     auto switches = [](const ThreadUse& use) { return double(use.switches); };
     auto cpu_s = [](const ThreadUse& use) { return use.cpu_s; };
     // The sum over threads keeps "wakeups=" last on the line (the script splits there).
-    std::printf("%-8s first_frame_ms=%.1f peak_rss_mb=%.1f idle_cpu_s=%.3f over %d s%s cpu_s_by_thread=%s wakeups=%s\n",
+    // An idle window uses a few milliseconds a minute: to the millisecond, the
+    // rounding alone would move a ratio of two by up to a sixth.
+    std::printf("%-8s first_frame_ms=%.1f peak_rss_mb=%.1f idle_cpu_s=%.5f over %d s%s cpu_s_by_thread=%s wakeups=%s\n",
                 label_, first_frame_ms_, PeakRssMb(), cpu, idle_seconds_, bells.c_str(),
-                PerThread(threads_start_, now, cpu_s, std::max(0.0, cpu - live), "%.3f").c_str(),
+                PerThread(threads_start_, now, cpu_s, std::max(0.0, cpu - live), "%.5f").c_str(),
                 PerThread(threads_start_, now, switches, 0, "%.0f").c_str());
     std::fflush(stdout);
     QApplication::quit();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -182,6 +183,32 @@ TEST_F(FocusTest, TheFocusMovesOnWhenItsControlGoesAndNothingHoldsItUnderTheGame
   EXPECT_FALSE(session.Key(Key::Enter));
 }
 
+// A control that is not a panel covers nothing and holds nothing, so the
+// session tells a screen reader again only about it when its place or state
+// changes: the window must keep it so.
+TEST(WindowForScreenReaders, OnlyPanelsHoldOtherControls) {
+  const std::vector<ControlDefinition>& definitions = WindowControls();
+  for (const ControlDefinition& definition : definitions) {
+    if (definition.parent.empty()) continue;
+    const auto parent = std::find_if(definitions.begin(), definitions.end(),
+                                     [&](const ControlDefinition& d) { return d.name == definition.parent; });
+    ASSERT_NE(parent, definitions.end()) << definition.name;
+    EXPECT_EQ(parent->kind, ControlKind::Panel) << definition.name << " in " << definition.parent;
+  }
+}
+
+TEST_F(FocusTest, AButtonThatComesBackTakesTheFocusNothingHeld) {
+  form.Button12.Enabled = false;
+  form.Button13.Enabled = false;
+  session.Show();
+  EXPECT_EQ(FocusName(), "(none)");
+  form.Button13.Enabled = true;
+  session.Show();
+  EXPECT_EQ(FocusName(), "Button13");
+  EXPECT_TRUE(screen.access[Index("Button13")].focused);
+  EXPECT_TRUE(screen.access[Index("Button13")].enabled);
+}
+
 // A click takes the focus to what was clicked, and does nothing else new.
 TEST_F(FocusTest, AClickTakesTheFocus) {
   NewGame();
@@ -234,9 +261,11 @@ TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
   EXPECT_EQ(of("ListBox1").name, "棚");
   EXPECT_EQ(of("Label1").name, "お金");
   form.Button4.Enabled = false;
-  form.Panel2.Enabled = false;
   session.Show();
   EXPECT_FALSE(of("Button4").enabled);
+  EXPECT_TRUE(of("ListBox1").enabled);
+  form.Panel2.Enabled = false;
+  session.Show();
   EXPECT_FALSE(of("ListBox1").enabled);  // inside a disabled panel
   EXPECT_TRUE(of("Button2").enabled);
 
