@@ -42,12 +42,14 @@ EM_JS(void, js_measure, (int index, const char* text, int* size), {
   HEAP32[size >> 2] = m[0];
   HEAP32[(size >> 2) + 1] = m[1];
 });
-EM_JS(int, js_digit_widths, (const char* font, double* widths), {
-  const digits = Controls.digitWidths(UTF8ToString(font));
-  if (!digits) return 0;
-  Array.prototype.forEach.call('-0123456789', (c, i) => { HEAPF64[(widths >> 3) + i] = digits.advance[c]; });
-  HEAPF64[(widths >> 3) + 11] = digits.height;
+EM_JS(int, js_font_height, (const char* font, double* height), {
+  const h = Controls.fontHeight(UTF8ToString(font));
+  if (h === null) return 0;
+  HEAPF64[height >> 3] = h;
   return 1;
+});
+EM_JS(void, js_advances, (const char* font, const char* characters, double* advances), {
+  Controls.advances(UTF8ToString(font), UTF8ToString(characters)).forEach((a, i) => { HEAPF64[(advances >> 3) + i] = a; });
 });
 EM_JS(void, js_error_box, (const char* title, const char* message), {
   Dialogs.errorBox(UTF8ToString(title), UTF8ToString(message));
@@ -100,7 +102,10 @@ void PageMeasure(int index, const char* text, int* width, int* height) {
   *width = size[0];
   *height = size[1];
 }
-bool PageDigitWidths(const char* font, double* widths) { return js_digit_widths(font, widths) != 0; }
+bool PageFontHeight(const char* font, double* height) { return js_font_height(font, height) != 0; }
+void PageAdvances(const char* font, const char* characters, double* advances) {
+  js_advances(font, characters, advances);
+}
 void PageErrorBox(const char* title, const char* message) { js_error_box(title, message); }
 void PageBell() { js_bell(); }
 void PageClosed() { js_closed(); }

@@ -53,10 +53,12 @@ void PageAccess(int index, const PageAccessible& accessible);
 void PageTimer(int interval);
 // Width and height of `text` in control `index`'s font, in pixels, rounded up.
 void PageMeasure(int index, const char* text, int* width, int* height);
-// The advances of "-0123456789" in `font` and its line height, into
-// `widths` (12 numbers); false when some pair of them kerns, so that numbers
-// must be measured whole.
-bool PageDigitWidths(const char* font, double* widths);
+// The line height of `font` into `height`; false when some pair of common
+// characters kerns or joins in it, so that its texts must be measured whole.
+bool PageFontHeight(const char* font, double* height);
+// The advance of each code point of `characters` in `font`, in order, into
+// `advances`.
+void PageAdvances(const char* font, const char* characters, double* advances);
 void PageErrorBox(const char* title, const char* message);
 void PageBell();
 void PageClosed();

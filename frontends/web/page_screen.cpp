@@ -41,12 +41,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return joined;
 }
 
-// "-" and digits only: the counters that change at every tick.
-bool IsNumber(std::string_view text) {
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 }  // namespace
 
 PageScreen::PageScreen(const view::Session& session) {
@@ -76,26 +70,29 @@ void PageScreen::OpenErrorBox(const std::string& caption, const std::string& mes
   PageErrorBox(caption.c_str(), message.c_str());
 }
 
-const PageScreen::DigitWidths& PageScreen::DigitsOf(const std::string& font) {
-  if (const auto known = digits_.find(font); known != digits_.end()) return known->second;
-  std::array<double, 12> widths{};
-  DigitWidths digits;
-  if (PageDigitWidths(font.c_str(), widths.data())) digits = widths;
-  return digits_.emplace(font, digits).first->second;
+PageScreen::MeasuredFont& PageScreen::MeasuredFontOf(const std::string& font) {
+  if (const auto known = measured_fonts_.find(font); known != measured_fonts_.end()) return known->second;
+  MeasuredFont& measured = measured_fonts_[font];
+  measured.additive = PageFontHeight(font.c_str(), &measured.height);
+  if (measured.additive) {
+    measured.advances.emplace([font](const std::string& characters, double* advances) {
+      PageAdvances(font.c_str(), characters.c_str(), advances);
+    });
+  }
+  return measured;
 }
 
-// A number adds up its characters' advances here, as the page would, which
-// spares the tick's countdown a trip through the page's scripts; other texts
-// are measured by the page.
+// A text adds up its characters' advances here, as the page would, in a font
+// where no pair of them kerns; only in another font, or a text with a
+// character that joins its neighbour, does the page measure it whole.
 view::TextSize PageScreen::MeasureText(std::size_t index, const std::string& text) {
   view::TextSize size;
-  if (IsNumber(text)) {
-    if (const DigitWidths& digits = DigitsOf(fonts_[index])) {
-      double width = 0;
-      for (const char c : text) width += (*digits)[c == '-' ? 0 : static_cast<std::size_t>(c - '0') + 1];
+  MeasuredFont& font = MeasuredFontOf(fonts_[index]);
+  if (font.additive) {
+    if (const std::optional<double> width = font.advances->Width(text)) {
       // As the page rounds a measured width: up, but not for a hair's breadth.
-      size.width = static_cast<int>(std::ceil(width - 1e-6));
-      size.height = static_cast<int>(std::ceil((*digits)[11]));
+      size.width = static_cast<int>(std::ceil(*width - 1e-6));
+      size.height = static_cast<int>(std::ceil(font.height));
       return size;
     }
   }

@@ -3,7 +3,6 @@
 // definition, made in one walk of that table and then changed where the
 // session reports a change. Every decision about what input does and what a
 // control shows comes from the view layer's session; this only draws.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/web/character_advances.h"
 #include "view/session.h"
 
 namespace magicshop::web {
@@ -29,20 +29,25 @@ class PageScreen : public view::Screen {
   void ShowFocus(std::optional<std::size_t> index) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
   // The page's fonts have loaded: what was measured in a fallback is measured again.
-  void FontsChanged() { digits_.clear(); }
+  void FontsChanged() { measured_fonts_.clear(); }
 
  private:
-  // The advances of '-' and '0'..'9' and the line height, of a font where no
-  // two of them kern; nullopt where some pair does.
-  using DigitWidths = std::optional<std::array<double, 12>>;
-  const DigitWidths& DigitsOf(const std::string& font);
+  // What the page said of a font: its line height and the advances of the
+  // characters asked so far; `additive` false where some pair of characters
+  // kerns or joins in it, so that its texts are measured whole by the page.
+  struct MeasuredFont {
+    bool additive = false;
+    double height = 0;
+    std::optional<CharacterAdvances> advances;
+  };
+  MeasuredFont& MeasuredFontOf(const std::string& font);
   void ShowPicture(int index, const Picture& picture);
 
   std::unique_ptr<std::uint8_t[]> rgba_;  // the last picture widened for the page
   std::size_t rgba_size_ = 0;
 
   std::vector<std::string> fonts_;  // CSS font of each control
-  std::map<std::string, DigitWidths, std::less<>> digits_;  // by CSS font, asked of the page once
+  std::map<std::string, MeasuredFont, std::less<>> measured_fonts_;  // by CSS font
 };
 
 }  // namespace magicshop::web

@@ -76,7 +76,8 @@ void PageMeasure(int index, const char*, int* width, int* height) {
   *width = 0;
   *height = 0;
 }
-bool PageDigitWidths(const char*, double*) { return false; }
+bool PageFontHeight(const char*, double*) { return false; }
+void PageAdvances(const char*, const char*, double*) {}
 void PageErrorBox(const char*, const char*) {}
 void PageBell() {}
 void PageClosed() {}

@@ -287,8 +287,8 @@ const Controls = {
     return ctx;
   },
 
-  // A caption's size in its control's font; captions seen before are not
-  // measured again. (The program adds up numbers itself from digitWidths.)
+  // A caption's size in its control's font, measured whole, in a font where
+  // advances do not add up; captions seen before are not measured again.
   measure(index, text) {
     const font = Controls.fonts[index];
     const key = font + '\n' + text;
@@ -302,28 +302,34 @@ const Controls = {
     return size;
   },
 
-  // The widths of "-" and the digits in `font`, and the line height; null
-  // when a string holding every pair of them measures other than its
-  // characters' widths (kerning), so that numbers must be measured whole.
-  digitWidths(font) {
+  // Characters that many fonts kern or join in pairs: digits and signs, Latin
+  // letters and stops, Japanese brackets, stops and kana.
+  pairSample: '-0123456789AFLPTVWYafilorvwy.,\'"「」（）、。ー・あア',
+
+  // The line height of `font`; null when a string holding every pair of the
+  // sample's characters measures other than its characters' advances added
+  // up (kerning, ligatures), so that texts in it must be measured whole.
+  // Elsewhere the program adds up a text's advances itself (advances()).
+  fontHeight(font) {
     const ctx = Controls.measuring(font);
-    const chars = '-0123456789';
-    const advance = {};
-    let height = 0;
-    for (const c of chars) {
-      const m = ctx.measureText(c);
-      advance[c] = m.width;
-      height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
-    }
+    const chars = [...Controls.pairSample];
+    const advance = new Map(chars.map((c) => [c, ctx.measureText(c).width]));
     let pairs = '', sum = 0;
     for (const a of chars) {
       for (const b of chars) {
         pairs += a + b;
-        sum += advance[a] + advance[b];
+        sum += advance.get(a) + advance.get(b);
       }
     }
-    if (Math.abs(ctx.measureText(pairs).width - sum) > 1e-3 * pairs.length) return null;
-    return { advance, height };
+    const m = ctx.measureText(pairs);
+    if (Math.abs(m.width - sum) > 1e-3 * pairs.length) return null;
+    return (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+  },
+
+  // The advance of each character of `characters` in `font`.
+  advances(font, characters) {
+    const ctx = Controls.measuring(font);
+    return Array.from(characters, (c) => ctx.measureText(c).width);
   },
 
   // The page's fonts have loaded: what was measured in a fallback is measured again.

@@ -170,15 +170,14 @@ for (const name of names) text = text.split(name).join('');
 return text;"""
 
 
-# Shown labels holding a number whose box is not as wide as the browser
-# measures the number in the label's font: the program adds numbers up from
-# digit widths the page gives it once per font.
-MISMEASURED_NUMBERS = """
+# Shown labels whose box is not as wide as the browser measures their text
+# in the label's font: the program adds a text up from the advances of its
+# characters, which the page gives it once per font.
+MISMEASURED_LABELS = """
 const ctx = document.createElement('canvas').getContext('2d');
 const wrong = [];
 Controls.els.forEach((el, index) => {
-  if (!el || !el.classList.contains('label') || el.style.display === 'none') return;
-  if (!/^-?[0-9]+$/.test(el.textContent)) return;
+  if (!el || !el.classList.contains('label') || el.style.display === 'none' || !el.textContent) return;
   ctx.font = Controls.fonts[index];
   const width = Math.ceil(ctx.measureText(el.textContent).width - 1e-6);
   if (Math.abs(parseFloat(el.style.width) - width) > 0.5) {
@@ -186,6 +185,12 @@ Controls.els.forEach((el, index) => {
   }
 });
 return wrong;"""
+
+
+def check_label_widths(driver, where):
+    wrong = driver.execute_script(MISMEASURED_LABELS)
+    if wrong:
+        fail(f'labels whose box is not their measured width ({where}): {wrong}')
 
 
 # Buttons, radio buttons and list lines whose text runs past their box, as the
@@ -267,6 +272,7 @@ def play_in_english(game, url, save):
             fail('no customer within 90 s')
         time.sleep(1)
     english_only('a customer')
+    check_label_widths(d, 'a customer in English')
     request = game.text('Label3')
 
     # Japanese, at once and on the next start.
@@ -345,9 +351,7 @@ def main():
         costs_before = int(game.text('Label26'))
         game.click('Button5')
         wait_for('the advert paid', lambda: game.money() == START_MONEY - 5 and game.text('Label26') == str(costs_before + 5))
-        wrong = driver.execute_script(MISMEASURED_NUMBERS)
-        if wrong:
-            fail(f'numbers whose box is not their measured width: {wrong}')
+        check_label_widths(driver, 'the advert')
 
         # A customer comes by the rules; sell until a sale is made.
         sold = False
@@ -359,6 +363,7 @@ def main():
                 'const p = c.getContext("2d").getImageData(100, 100, 1, 1).data; return [p[0], p[1], p[2]];')
             if picture == [0, 0, 0]:
                 fail('no customer picture')
+            check_label_widths(driver, 'a customer')
             if shot:
                 driver.find_element(By.ID, 'page').screenshot(shot)
                 shot = None
