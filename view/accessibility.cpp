@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/form/window_definition.h"
 #include "view/focus.h"
 #include "view/input.h"
+#include "view/same_text.h"
 #include "view/session.h"
 
 namespace magicshop::view {
@@ -35,15 +37,44 @@ constexpr Naming kNames[] = {
 // the customer says (and how a battle ended), and the radio.
 constexpr std::string_view kLive[] = {"Label3", "Label14"};
 
+// What the tables above say of each control, by index into the window's
+// definition, found once: a control's description is made again whenever its
+// caption changes, at every tick for the tax countdown.
+struct IndexedNaming {
+  const Naming* naming = nullptr;
+  std::optional<std::size_t> label;
+  bool live = false;
+};
+
+const std::vector<IndexedNaming>& NamingsByIndex() {
+  static const std::vector<IndexedNaming> namings = [] {
+    const std::vector<ControlDefinition>& definitions = WindowControls();
+    auto index_of = [&](std::string_view name) -> std::optional<std::size_t> {
+      for (std::size_t i = 0; i < definitions.size(); ++i) {
+        if (definitions[i].name == name) return i;
+      }
+      return std::nullopt;
+    };
+    std::vector<IndexedNaming> by_index(definitions.size());
+    for (const Naming& naming : kNames) {
+      if (const std::optional<std::size_t> index = index_of(naming.control)) {
+        by_index[*index].naming = &naming;
+        if (!naming.label.empty()) by_index[*index].label = index_of(naming.label);
+      }
+    }
+    for (std::string_view live : kLive) {
+      if (const std::optional<std::size_t> index = index_of(live)) by_index[*index].live = true;
+    }
+    return by_index;
+  }();
+  return namings;
+}
+
 std::string NameOf(const Session& session, std::size_t index) {
-  const std::string_view control = session.Definition(index).name;
-  for (const Naming& naming : kNames) {
-    if (naming.control != control) continue;
-    if (naming.label.empty()) return session.Translate(naming.text);
-    const std::optional<std::size_t> label = session.IndexOf(naming.label);
-    return label ? session.Face(*label).caption : std::string();
-  }
-  return session.Face(index).caption;
+  const IndexedNaming& named = NamingsByIndex()[index];
+  if (named.naming == nullptr) return session.Face(index).caption;
+  if (named.naming->label.empty()) return session.Translate(named.naming->text);
+  return named.label ? session.Face(*named.label).caption : std::string();
 }
 
 }  // namespace
@@ -94,7 +125,7 @@ Accessible AccessibleOf(const Session& session, std::size_t index, bool focused)
   const ControlDefinition& definition = session.Definition(index);
   a.role = RoleOf(definition.kind);
   if (a.role == Role::None) return a;
-  a.exposed = Shown(session, index);
+  a.exposed = session.Seen(index);
   if (!a.exposed) return a;  // a screen reader finds nothing there
   const ControlFace& face = session.Face(index);
   a.name = NameOf(session, index);
@@ -105,14 +136,14 @@ Accessible AccessibleOf(const Session& session, std::size_t index, bool focused)
   a.min = face.min;
   a.max = face.max;
   a.value = face.position;
-  a.live = std::find(std::begin(kLive), std::end(kLive), definition.name) != std::end(kLive);
+  a.live = NamingsByIndex()[index].live;
   return a;
 }
 
 unsigned CompareAccess(const Accessible& was, const Accessible& now) {
   unsigned changes = 0;
   if (was.exposed != now.exposed || was.role != now.role) changes |= kExposed;
-  if (was.name != now.name || was.live != now.live) changes |= kName;
+  if (!SameText(was.name, now.name) || was.live != now.live) changes |= kName;
   if (was.enabled != now.enabled || was.checked != now.checked || was.focused != now.focused ||
       was.selection != now.selection) {
     changes |= kStates;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "view/input.h"
+#include "view/same_text.h"
 
 namespace magicshop::view {
 
@@ -141,8 +142,8 @@ unsigned Mirror::TextsChanged(std::size_t index) const noexcept {
   const TControl& control = *controls_[index];
   const ControlFace& kept = faces_[index];
   unsigned changes = 0;
-  if (first_ || kept.caption != CaptionOf(control)) changes |= kCaption;
-  if (first_ || kept.items != ItemsOf(control)) changes |= kItems;
+  if (first_ || !SameText(kept.caption, CaptionOf(control))) changes |= kCaption;
+  if (first_ || !SameLines(kept.items, ItemsOf(control))) changes |= kItems;
   return changes;
 }
 

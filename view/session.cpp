@@ -239,6 +239,10 @@ void Session::FindUnseen(std::vector<Mirror::Update>& updates) {
   }
 }
 
+bool Session::Seen(std::size_t index) const {
+  return unseen_.size() == ControlCount() ? unseen_[index] == 0 : Shown(*this, index);
+}
+
 void Session::FocusOn(std::size_t index) {
   if (Focusable(*this, index)) focus_ = index;
 }

@@ -99,6 +99,10 @@ class Session {
   // The focus to the first control that can take it (the last, `backwards`).
   void WrapFocus(bool backwards);
   std::optional<std::size_t> Focused() const { return focus_; }
+  // Whether control `index` can be seen (shown, and under no panel), as the
+  // session last found it; the model changes only in an input, which ends by
+  // finding that again where some control moved.
+  bool Seen(std::size_t index) const;
   // What a screen reader is told about control `index`, as last reported.
   const Accessible& AccessOf(std::size_t index) const { return access_[index]; }
 

@@ -78,7 +78,7 @@ std::optional<double> CharacterAdvances::Width(std::string_view text) {
   missing_points_.clear();
   for (const char32_t c : points_) {
     if (Joins(c)) return std::nullopt;
-    if (known_.count(c) != 0) continue;
+    if (Known(c)) continue;
     // Asked once even where the text holds it twice.
     if (std::find(missing_points_.begin(), missing_points_.end(), c) != missing_points_.end()) continue;
     missing_points_.push_back(c);
@@ -87,11 +87,19 @@ std::optional<double> CharacterAdvances::Width(std::string_view text) {
   if (!missing_points_.empty()) {
     asked_.assign(missing_points_.size(), 0.0);
     ask_(missing_, asked_.data());
-    for (std::size_t i = 0; i < missing_points_.size(); ++i) known_.emplace(missing_points_[i], asked_[i]);
+    for (std::size_t i = 0; i < missing_points_.size(); ++i) {
+      const char32_t c = missing_points_[i];
+      if (c < 0x80) {
+        ascii_[c] = asked_[i];
+        ascii_known_[c] = true;
+      } else {
+        known_.emplace(c, asked_[i]);
+      }
+    }
   }
   // In the text's order, as the browser adds them.
   double width = 0;
-  for (const char32_t c : points_) width += known_.find(c)->second;
+  for (const char32_t c : points_) width += AdvanceOf(c);
   return width;
 }
 

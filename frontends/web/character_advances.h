@@ -4,6 +4,7 @@
 // advance is asked of the page once: a new line of the radio or a customer's
 // request then costs no trip through the page's scripts, where measuring a
 // text the page has not seen costs more than the rest of a tick.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +27,13 @@ class CharacterAdvances {
   std::optional<double> Width(std::string_view text);
 
  private:
+  bool Known(char32_t c) const { return c < 0x80 ? ascii_known_[c] : known_.count(c) != 0; }
+  double AdvanceOf(char32_t c) const { return c < 0x80 ? ascii_[c] : known_.find(c)->second; }
+
   Ask ask_;
+  // Plain ASCII in arrays: the countdown's digits are added up at every tick.
+  std::array<double, 0x80> ascii_{};
+  std::array<bool, 0x80> ascii_known_{};
   std::unordered_map<char32_t, double> known_;
   // Kept from one text to the next, so a text of known characters allocates nothing.
   std::vector<char32_t> points_;

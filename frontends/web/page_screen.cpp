@@ -48,6 +48,7 @@ PageScreen::PageScreen(const view::Session& session) {
 
   const std::vector<ControlDefinition>& definitions = WindowControls();
   fonts_.resize(definitions.size());
+  font_of_.resize(definitions.size());
   for (std::size_t index : view::StackingOrder(definitions)) {
     const TControl& control = session.Control(index);
     const std::optional<std::size_t> parent = session.ParentOf(index);
@@ -70,9 +71,15 @@ void PageScreen::OpenErrorBox(const std::string& caption, const std::string& mes
   PageErrorBox(caption.c_str(), message.c_str());
 }
 
-PageScreen::MeasuredFont& PageScreen::MeasuredFontOf(const std::string& font) {
-  if (const auto known = measured_fonts_.find(font); known != measured_fonts_.end()) return known->second;
+PageScreen::MeasuredFont& PageScreen::MeasuredFontOf(std::size_t index) {
+  if (font_of_[index] != nullptr) return *font_of_[index];
+  const std::string& font = fonts_[index];
+  if (const auto known = measured_fonts_.find(font); known != measured_fonts_.end()) {
+    font_of_[index] = &known->second;
+    return known->second;
+  }
   MeasuredFont& measured = measured_fonts_[font];
+  font_of_[index] = &measured;
   measured.additive = PageFontHeight(font.c_str(), &measured.height);
   if (measured.additive) {
     measured.advances.emplace([font](const std::string& characters, double* advances) {
@@ -87,7 +94,7 @@ PageScreen::MeasuredFont& PageScreen::MeasuredFontOf(const std::string& font) {
 // character that joins its neighbour, does the page measure it whole.
 view::TextSize PageScreen::MeasureText(std::size_t index, const std::string& text) {
   view::TextSize size;
-  MeasuredFont& font = MeasuredFontOf(fonts_[index]);
+  MeasuredFont& font = MeasuredFontOf(index);
   if (font.additive) {
     if (const std::optional<double> width = font.advances->Width(text)) {
       // As the page rounds a measured width: up, but not for a hair's breadth.

@@ -29,7 +29,10 @@ class PageScreen : public view::Screen {
   void ShowFocus(std::optional<std::size_t> index) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
   // The page's fonts have loaded: what was measured in a fallback is measured again.
-  void FontsChanged() { measured_fonts_.clear(); }
+  void FontsChanged() {
+    measured_fonts_.clear();
+    font_of_.assign(font_of_.size(), nullptr);
+  }
 
  private:
   // What the page said of a font: its line height and the advances of the
@@ -40,7 +43,7 @@ class PageScreen : public view::Screen {
     double height = 0;
     std::optional<CharacterAdvances> advances;
   };
-  MeasuredFont& MeasuredFontOf(const std::string& font);
+  MeasuredFont& MeasuredFontOf(std::size_t index);
   void ShowPicture(int index, const Picture& picture);
 
   std::unique_ptr<std::uint8_t[]> rgba_;  // the last picture widened for the page
@@ -48,6 +51,9 @@ class PageScreen : public view::Screen {
 
   std::vector<std::string> fonts_;  // CSS font of each control
   std::map<std::string, MeasuredFont, std::less<>> measured_fonts_;  // by CSS font
+  // Each control's entry there once found: the countdown is measured at every
+  // tick, and finding its long font name in the map costs more than adding up.
+  std::vector<MeasuredFont*> font_of_;
 };
 
 }  // namespace magicshop::web

@@ -134,19 +134,19 @@ const Controls = {
   box(index, left, top, width, height) {
     const el = Controls.els[index];
     if (!el) return;
-    // Only what differs is written: each write costs a restyle, and a label's
-    // new caption mostly changes its width alone.
-    const written = Controls.boxes[index] || (Controls.boxes[index] = {});
-    const place = {
-      display: width > 0 ? '' : 'none',  // Width 0 hides
-      left: left + 'px',
-      top: top + 'px',
-      width: Math.max(width, 0) + 'px',
-      height: Math.max(height, 0) + 'px',
-    };
-    for (const name in place) {
-      if (written[name] !== place[name]) el.style[name] = written[name] = place[name];
-    }
+    // Only what differs is written, compared as numbers: each write costs a
+    // restyle, and a label's new caption mostly changes its width alone.
+    const written = Controls.boxes[index] ||
+      (Controls.boxes[index] = { shown: null, left: null, top: null, width: null, height: null });
+    const style = el.style;
+    const shown = width > 0;  // Width 0 hides
+    width = Math.max(width, 0);
+    height = Math.max(height, 0);
+    if (written.shown !== shown) style.display = (written.shown = shown) ? '' : 'none';
+    if (written.left !== left) style.left = (written.left = left) + 'px';
+    if (written.top !== top) style.top = (written.top = top) + 'px';
+    if (written.width !== width) style.width = (written.width = width) + 'px';
+    if (written.height !== height) style.height = (written.height = height) + 'px';
     if (index === Access.focused) Access.placeRing();
     if (Controls.kinds[index] === Kind.Image) Controls.sizeCanvas(index);
   },
