@@ -9,21 +9,18 @@ namespace magicshop::view {
 
 namespace {
 
-const std::string kNoCaption;
-const std::vector<std::string> kNoItems;
-
-const std::string& CaptionOf(const TControl& control) noexcept {
+const std::string* CaptionOf(const TControl& control) noexcept {
   switch (control.Kind) {
-    case ControlKind::Label: return static_cast<const TLabel&>(control).Caption;
-    case ControlKind::Button: return static_cast<const TButton&>(control).Caption;
-    case ControlKind::Panel: return static_cast<const TPanel&>(control).Caption;
-    case ControlKind::RadioButton: return static_cast<const TRadioButton&>(control).Caption;
-    default: return kNoCaption;
+    case ControlKind::Label: return &static_cast<const TLabel&>(control).Caption;
+    case ControlKind::Button: return &static_cast<const TButton&>(control).Caption;
+    case ControlKind::Panel: return &static_cast<const TPanel&>(control).Caption;
+    case ControlKind::RadioButton: return &static_cast<const TRadioButton&>(control).Caption;
+    default: return nullptr;
   }
 }
 
-const std::vector<std::string>& ItemsOf(const TControl& control) noexcept {
-  return control.Kind == ControlKind::ListBox ? static_cast<const TListBox&>(control).Items : kNoItems;
+const std::vector<std::string>* ItemsOf(const TControl& control) noexcept {
+  return control.Kind == ControlKind::ListBox ? &static_cast<const TListBox&>(control).Items : nullptr;
 }
 
 // Everything but the caption and the lines, which are compared in place.
@@ -102,14 +99,17 @@ unsigned TakeSmallFace(const TControl& control, SmallFace& face) noexcept {
 
 ControlFace FaceOf(const TControl& control) {
   ControlFace face = SmallFaceOf(control);
-  face.caption = CaptionOf(control);
-  face.items = ItemsOf(control);
+  if (const std::string* caption = CaptionOf(control)) face.caption = *caption;
+  if (const std::vector<std::string>* items = ItemsOf(control)) face.items = *items;
   return face;
 }
 
 Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()) {
   for (const ControlDefinition& definition : *definitions_) {
-    controls_.push_back(form.FindControl(definition.name));
+    const TControl* control = form.FindControl(definition.name);
+    controls_.push_back(control);
+    captions_.push_back(control != nullptr ? CaptionOf(*control) : nullptr);
+    lines_.push_back(control != nullptr ? ItemsOf(*control) : nullptr);
   }
   faces_.resize(controls_.size());
 }
@@ -139,18 +139,18 @@ void Mirror::Refresh(std::vector<Update>& updates, const std::vector<std::uint8_
 
 unsigned Mirror::TextsChanged(std::size_t index) const noexcept {
   if (controls_[index] == nullptr) return 0;
-  const TControl& control = *controls_[index];
   const ControlFace& kept = faces_[index];
   unsigned changes = 0;
-  if (first_ || !SameText(kept.caption, CaptionOf(control))) changes |= kCaption;
-  if (first_ || !SameLines(kept.items, ItemsOf(control))) changes |= kItems;
+  // A kind without a caption or lines shows them empty, as the first call reports.
+  if (first_ || (captions_[index] != nullptr && !SameText(kept.caption, *captions_[index]))) changes |= kCaption;
+  if (first_ || (lines_[index] != nullptr && !SameLines(kept.items, *lines_[index]))) changes |= kItems;
   return changes;
 }
 
 // Only what changed is copied: the shelf's lines are not copied on every tick.
 void Mirror::CopyTexts(std::size_t index, unsigned changes) {
-  if (changes & kCaption) faces_[index].caption = CaptionOf(*controls_[index]);
-  if (changes & kItems) faces_[index].items = ItemsOf(*controls_[index]);
+  if ((changes & kCaption) && captions_[index] != nullptr) faces_[index].caption = *captions_[index];
+  if ((changes & kItems) && lines_[index] != nullptr) faces_[index].items = *lines_[index];
 }
 
 unsigned Mirror::TakeTexts(std::size_t index) {

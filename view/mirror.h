@@ -88,6 +88,10 @@ class Mirror {
   const TForm1& form_;
   const std::vector<ControlDefinition>* definitions_;
   std::vector<const TControl*> controls_;
+  // Each control's caption and lines in the model, null for a kind without
+  // them: found once, since the walk compares them at every tick.
+  std::vector<const std::string*> captions_;
+  std::vector<const std::vector<std::string>*> lines_;
   std::vector<ControlFace> faces_;
   bool first_ = true;
   bool moved_ = false;
