@@ -70,11 +70,19 @@ const std::vector<IndexedNaming>& NamingsByIndex() {
   return namings;
 }
 
-std::string NameOf(const Session& session, std::size_t index) {
+// Into `name`, whose room is used again: a description is made again at
+// every tick for the tax countdown.
+void NameInto(const Session& session, std::size_t index, std::string& name) {
   const IndexedNaming& named = NamingsByIndex()[index];
-  if (named.naming == nullptr) return session.Face(index).caption;
-  if (named.naming->label.empty()) return session.Translate(named.naming->text);
-  return named.label ? session.Face(*named.label).caption : std::string();
+  if (named.naming == nullptr) {
+    name = session.Face(index).caption;
+  } else if (named.naming->label.empty()) {
+    name = session.Translate(named.naming->text);
+  } else if (named.label) {
+    name = session.Face(*named.label).caption;
+  } else {
+    name.clear();
+  }
 }
 
 }  // namespace
@@ -120,24 +128,28 @@ Role RoleOf(ControlKind kind) {
   return Role::None;
 }
 
-Accessible AccessibleOf(const Session& session, std::size_t index, bool focused) {
-  Accessible a;
+void Describe(const Session& session, std::size_t index, bool focused, Accessible& a) {
+  // Field by field, with no Accessible made and thrown away: its name's room
+  // is kept, and in the WebAssembly build a throwaway's destructor would send
+  // every call below out through JavaScript's exception handling.
   const ControlDefinition& definition = session.Definition(index);
   a.role = RoleOf(definition.kind);
-  if (a.role == Role::None) return a;
-  a.exposed = session.Seen(index);
-  if (!a.exposed) return a;  // a screen reader finds nothing there
+  a.exposed = a.role != Role::None && session.Seen(index);
+  const bool there = a.exposed;  // else a screen reader finds nothing there
   const ControlFace& face = session.Face(index);
-  a.name = NameOf(session, index);
-  a.enabled = EnabledWithParents(session, index);
-  a.checked = face.checked;
-  a.focused = focused;
-  a.selection = face.selection;
-  a.min = face.min;
-  a.max = face.max;
-  a.value = face.position;
-  a.live = NamingsByIndex()[index].live;
-  return a;
+  if (there) {
+    NameInto(session, index, a.name);
+  } else {
+    a.name.clear();
+  }
+  a.enabled = !there || EnabledWithParents(session, index);
+  a.checked = there && face.checked;
+  a.focused = there && focused;
+  a.selection = there ? face.selection : -1;
+  a.min = there ? face.min : 0;
+  a.max = there ? face.max : 0;
+  a.value = there ? face.position : 0;
+  a.live = there && NamingsByIndex()[index].live;
 }
 
 unsigned CompareAccess(const Accessible& was, const Accessible& now) {

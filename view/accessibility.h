@@ -40,8 +40,9 @@ enum AccessChange : unsigned {
 
 Role RoleOf(ControlKind kind);
 
-// What control `index` tells a screen reader now; `focused` is the session's.
-Accessible AccessibleOf(const Session& session, std::size_t index, bool focused);
+// What control `index` tells a screen reader now, into `into`, whose name
+// keeps its room; `focused` is the session's.
+void Describe(const Session& session, std::size_t index, bool focused, Accessible& into);
 
 unsigned CompareAccess(const Accessible& was, const Accessible& now);
 

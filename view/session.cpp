@@ -297,7 +297,7 @@ void Session::WrapFocus(bool backwards) {
 
 void Session::ShowAccessOf(std::size_t index) {
   Accessible& now = access_now_;
-  now = AccessibleOf(*this, index, focus_ == index);
+  Describe(*this, index, focus_ == index, now);
   const unsigned changes = access_shown_ ? CompareAccess(access_[index], now) : kAllAccess;
   if (changes == 0) return;
   std::swap(access_[index], now);

@@ -117,10 +117,11 @@ Translator::Translator(std::string language, std::shared_ptr<const MessageCatalo
     : language_(std::move(language)), catalogue_(std::move(catalogue)) {
   if (catalogue_ == nullptr) return;
   for (const MessageCatalogue::Message& message : catalogue_->Messages()) {
-    if (message.context == kItemContext) items_.push_back(message.id);
-    if (message.context == kSubjectContext) subjects_.push_back(message.id);
-    if (message.context == kStateContext) states_.push_back(message.id);
-    if (message.context == kActionContext) actions_.push_back(message.id);
+    for (const auto& [context, words] : {std::pair{kItemContext, &items_}, std::pair{kSubjectContext, &subjects_},
+                                         std::pair{kStateContext, &states_}, std::pair{kActionContext, &actions_}}) {
+      if (message.context != context) continue;
+      if (const std::string* text = catalogue_->Find(context, message.id)) words->push_back(Word{message.id, text});
+    }
     if (!message.context.empty()) continue;
     bool from_slots = false;
     bool to_slots = false;
@@ -128,6 +129,11 @@ Translator::Translator(std::string language, std::shared_ptr<const MessageCatalo
     for (const Piece& piece : pattern.from) pattern.fixed += piece.literal.size();
     if (from_slots) patterns_.push_back(std::move(pattern));
   }
+  // Of the patterns that match, the one with the most fixed text is the
+  // rules' own: "…: {file}" also matches what "…: {file}（{reason}）" made.
+  // Among equals the catalogue's first.
+  std::stable_sort(patterns_.begin(), patterns_.end(),
+                   [](const Pattern& a, const Pattern& b) { return a.fixed > b.fixed; });
 }
 
 std::string Translator::operator()(std::string_view text) const {
@@ -143,22 +149,16 @@ std::string Translator::operator()(std::string_view text) const {
 std::string Translator::Lookup(std::string_view text) const {
   if (const std::string* plain = catalogue_->Find({}, text)) return *plain;
   if (const std::string* item = catalogue_->Find(kItemContext, text)) return *item;
-  // Of the patterns that match, the one with the most fixed text is the
-  // rules' own: "…: {file}" also matches what "…: {file}（{reason}）" made.
-  const Pattern* best = nullptr;
-  Parts best_parts;
+  Parts parts;
   for (const Pattern& pattern : patterns_) {
-    if (best != nullptr && pattern.fixed <= best->fixed) continue;
     if (!LiteralsInOrder(pattern.from, text)) continue;
-    Parts parts;
-    if (!Match(pattern, text, 0, 0, parts)) continue;
-    best = &pattern;
-    best_parts = std::move(parts);
+    parts.clear();
+    if (Match(pattern, text, 0, 0, parts)) return Fill(pattern, parts);
   }
-  return best != nullptr ? Fill(*best, best_parts) : std::string(text);
+  return std::string(text);
 }
 
-const std::vector<std::string>& Translator::WordsOf(SlotKind kind) const {
+const std::vector<Translator::Word>& Translator::WordsOf(SlotKind kind) const {
   switch (kind) {
     case SlotKind::Item: return items_;
     case SlotKind::Subject: return subjects_;
@@ -182,8 +182,9 @@ bool Translator::Match(const Pattern& pattern, std::string_view text, std::size_
     case SlotKind::Subject:
     case SlotKind::State:
     case SlotKind::Action:
-      for (const std::string& word : WordsOf(here.kind)) {
-        if (text.compare(at, word.size(), word) == 0 && MatchSlot(pattern, text, piece, at, at + word.size(), parts)) {
+      for (const Word& word : WordsOf(here.kind)) {
+        if (text.compare(at, word.id.size(), word.id) == 0 &&
+            MatchSlot(pattern, text, piece, at + word.id.size(), *word.text, parts)) {
           return true;
         }
       }
@@ -198,45 +199,41 @@ bool Translator::Match(const Pattern& pattern, std::string_view text, std::size_
         ends.push_back(end);
       }
       for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
-        if (MatchSlot(pattern, text, piece, at, *it, parts)) return true;
+        // Full-width digits are shown as ASCII ones.
+        std::string shown;
+        for (std::size_t i = at; i < *it;) {
+          char digit = text[i];
+          const std::size_t length = DigitAt(text, i, digit);
+          shown += digit;
+          i += length == 0 ? 1 : length;
+        }
+        if (MatchSlot(pattern, text, piece, *it, std::move(shown), parts)) return true;
       }
       return false;
     }
     case SlotKind::Kept:
+      for (std::size_t end = text.size(); end > at; --end) {
+        if (MatchSlot(pattern, text, piece, end, std::string(text.substr(at, end - at)), parts)) return true;
+      }
+      return false;
     case SlotKind::Reason:
       for (std::size_t end = text.size(); end > at; --end) {
-        if (MatchSlot(pattern, text, piece, at, end, parts)) return true;
+        if (MatchSlot(pattern, text, piece, end, Lookup(text.substr(at, end - at)), parts)) return true;
       }
       return false;
   }
   return false;
 }
 
-bool Translator::MatchSlot(const Pattern& pattern, std::string_view text, std::size_t piece, std::size_t at,
-                           std::size_t end, Parts& parts) const {
-  const Piece& slot = pattern.from[piece];
-  const std::string_view part = text.substr(at, end - at);
-  std::string shown;
-  switch (slot.kind) {
-    case SlotKind::Item: shown = *catalogue_->Find(kItemContext, part); break;
-    case SlotKind::Subject: shown = *catalogue_->Find(kSubjectContext, part); break;
-    case SlotKind::State: shown = *catalogue_->Find(kStateContext, part); break;
-    case SlotKind::Action: shown = *catalogue_->Find(kActionContext, part); break;
-    case SlotKind::Number:
-      for (std::size_t i = 0; i < part.size();) {
-        char digit = part[i];
-        const std::size_t length = DigitAt(part, i, digit);
-        shown += digit;
-        i += length == 0 ? 1 : length;
-      }
-      break;
-    case SlotKind::Kept: shown = std::string(part); break;
-    case SlotKind::Reason: shown = Lookup(part); break;
+bool Translator::MatchSlot(const Pattern& pattern, std::string_view text, std::size_t piece, std::size_t end,
+                           std::string shown, Parts& parts) const {
+  const std::string_view name = pattern.from[piece].name;
+  for (const auto& part : parts) {
+    if (part.first == name) return false;  // each slot name once in an id
   }
-  const auto [entry, added] = parts.emplace(slot.name, std::move(shown));
-  if (!added) return false;  // each slot name once in an id
+  parts.emplace_back(name, std::move(shown));
   if (Match(pattern, text, piece + 1, end, parts)) return true;
-  parts.erase(entry);
+  parts.pop_back();
   return false;
 }
 
@@ -245,8 +242,10 @@ std::string Translator::Fill(const Pattern& pattern, const Parts& parts) const {
   for (const Piece& piece : pattern.to) {
     if (!piece.slot) {
       shown += piece.literal;
-    } else if (const auto part = parts.find(piece.name); part != parts.end()) {
-      shown += part->second;
+    } else {
+      for (const auto& part : parts) {
+        if (part.first == piece.name) shown += part.second;
+      }
     }
   }
   // A sentence that starts with a word put in ("the nurse ...") starts with a capital.

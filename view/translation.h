@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "view/message_catalogue.h"
@@ -61,19 +62,27 @@ class Translator {
     std::vector<Piece> to;
     std::size_t fixed = 0;  // bytes of the id outside its slots
   };
-  using Parts = std::unordered_map<std::string, std::string>;
+  // A word that fills a slot, with its translation.
+  struct Word {
+    std::string id;
+    const std::string* text;
+  };
+  // What each slot took so far, by the slot's name: a few, in the id's order.
+  using Parts = std::vector<std::pair<std::string_view, std::string>>;
 
   std::string Lookup(std::string_view text) const;
   bool Match(const Pattern& pattern, std::string_view text, std::size_t piece, std::size_t at, Parts& parts) const;
-  bool MatchSlot(const Pattern& pattern, std::string_view text, std::size_t piece, std::size_t at, std::size_t end,
+  // The slot at `piece` takes text[at, end), shown as `shown`; then the rest must match.
+  bool MatchSlot(const Pattern& pattern, std::string_view text, std::size_t piece, std::size_t end, std::string shown,
                  Parts& parts) const;
   std::string Fill(const Pattern& pattern, const Parts& parts) const;
-  const std::vector<std::string>& WordsOf(SlotKind kind) const;
+  const std::vector<Word>& WordsOf(SlotKind kind) const;
 
   std::string language_{kSourceLanguage};
   std::shared_ptr<const MessageCatalogue> catalogue_;
+  // The most fixed text first: the first pattern that matches is the rules' own.
   std::vector<Pattern> patterns_;
-  std::vector<std::string> items_, subjects_, states_, actions_;
+  std::vector<Word> items_, subjects_, states_, actions_;
   // Shown texts repeat (a shelf's lines, a price asked again): each is worked
   // out once.
   mutable std::unordered_map<std::string, std::string> memo_;
