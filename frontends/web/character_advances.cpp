@@ -73,6 +73,19 @@ bool DecodeUtf8(std::string_view text, std::vector<char32_t>& points) {
 }
 
 std::optional<double> CharacterAdvances::Width(std::string_view text) {
+  // Plain printable ASCII of known advances, as the countdown is at every
+  // tick, is added up as it stands.
+  double ascii_width = 0;
+  bool plain = true;
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c < 0x20 || c >= 0x7F || !ascii_known_[c]) {
+      plain = false;
+      break;
+    }
+    ascii_width += ascii_[c];
+  }
+  if (plain) return ascii_width;
   if (!DecodeUtf8(text, points_)) return std::nullopt;
   missing_.clear();
   missing_points_.clear();
