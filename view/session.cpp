@@ -175,6 +175,10 @@ void Session::Show() {
   // the pictures and texts under its cover.
   mirror_.Refresh(updates_, access_shown_ ? &unseen_ : nullptr);
   if (mirror_.Moved() || unseen_.size() != ControlCount()) FindUnseen(updates_);
+  // The focused control can stop taking the focus only where some control
+  // moved or changed its enabled state: an idle tick asks nothing more.
+  bool placed_or_enabled = mirror_.Moved();
+  for (const Mirror::Update& update : updates_) placed_or_enabled = placed_or_enabled || (update.changes & kEnabled);
   for (const Mirror::Update& update : updates_) {
     const std::size_t index = update.index;
     unsigned changes = update.changes;
@@ -204,7 +208,8 @@ void Session::Show() {
     waiting_.pop_back();
   }
   // The focus moves on from a control that can no longer take it.
-  if (everything || !focus_shown_ || focus_ != shown_focus_ || (focus_ && !Focusable(*this, *focus_))) {
+  if (everything || !focus_shown_ || focus_ != shown_focus_ ||
+      (focus_ && placed_or_enabled && !Focusable(*this, *focus_))) {
     ShowFocusAndAccess();
     return;
   }
