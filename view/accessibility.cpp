@@ -1,11 +1,8 @@
 #include "view/accessibility.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "game/form/window_definition.h"
-#include "view/focus.h"
-#include "view/input.h"
 #include "view/same_text.h"
 #include "view/session.h"
 
@@ -38,8 +35,7 @@ constexpr Naming kNames[] = {
 constexpr std::string_view kLive[] = {"Label3", "Label14"};
 
 // What the tables above say of each control, by index into the window's
-// definition, found once: a control's description is made again whenever its
-// caption changes, at every tick for the tax countdown.
+// definition, found once rather than searched for at each description.
 struct IndexedNaming {
   const Naming* naming = nullptr;
   std::optional<std::size_t> label;
