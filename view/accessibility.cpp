@@ -44,22 +44,15 @@ struct IndexedNaming {
 
 const std::vector<IndexedNaming>& NamingsByIndex() {
   static const std::vector<IndexedNaming> namings = [] {
-    const std::vector<ControlDefinition>& definitions = WindowControls();
-    auto index_of = [&](std::string_view name) -> std::optional<std::size_t> {
-      for (std::size_t i = 0; i < definitions.size(); ++i) {
-        if (definitions[i].name == name) return i;
-      }
-      return std::nullopt;
-    };
-    std::vector<IndexedNaming> by_index(definitions.size());
+    std::vector<IndexedNaming> by_index(WindowControls().size());
     for (const Naming& naming : kNames) {
-      if (const std::optional<std::size_t> index = index_of(naming.control)) {
+      if (const std::optional<std::size_t> index = WindowControlIndex(naming.control)) {
         by_index[*index].naming = &naming;
-        if (!naming.label.empty()) by_index[*index].label = index_of(naming.label);
+        if (!naming.label.empty()) by_index[*index].label = WindowControlIndex(naming.label);
       }
     }
     for (std::string_view live : kLive) {
-      if (const std::optional<std::size_t> index = index_of(live)) by_index[*index].live = true;
+      if (const std::optional<std::size_t> index = WindowControlIndex(live)) by_index[*index].live = true;
     }
     return by_index;
   }();

@@ -47,13 +47,7 @@ void Session::SetLanguage(std::string_view language) {
   ShowFocusAndAccess();
 }
 
-std::optional<std::size_t> Session::IndexOf(std::string_view name) const {
-  const std::vector<ControlDefinition>& definitions = WindowControls();
-  for (std::size_t i = 0; i < definitions.size(); ++i) {
-    if (definitions[i].name == name) return i;
-  }
-  return std::nullopt;
-}
+std::optional<std::size_t> Session::IndexOf(std::string_view name) const { return WindowControlIndex(name); }
 
 std::string Session::Tooltip(std::size_t index) const {
   if (index >= ControlCount()) return {};

@@ -190,24 +190,21 @@ bool Translator::Match(const Pattern& pattern, std::string_view text, std::size_
       }
       return false;
     case SlotKind::Number: {
+      // Read once: the sign and the digits, full-width ones shown as ASCII,
+      // and where each digit ends; the longest run is tried first.
       std::size_t end = at;
-      if (end < text.size() && text[end] == '-') ++end;
+      std::string shown;
+      if (end < text.size() && text[end] == '-') shown += text[end++];
+      const std::size_t sign = shown.size();
       std::vector<std::size_t> ends;
       char digit = 0;
       while (const std::size_t length = DigitAt(text, end, digit)) {
         end += length;
         ends.push_back(end);
+        shown += digit;
       }
-      for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
-        // Full-width digits are shown as ASCII ones.
-        std::string shown;
-        for (std::size_t i = at; i < *it;) {
-          char digit = text[i];
-          const std::size_t length = DigitAt(text, i, digit);
-          shown += digit;
-          i += length == 0 ? 1 : length;
-        }
-        if (MatchSlot(pattern, text, piece, *it, std::move(shown), parts)) return true;
+      for (std::size_t k = ends.size(); k-- > 0;) {
+        if (MatchSlot(pattern, text, piece, ends[k], shown.substr(0, sign + k + 1), parts)) return true;
       }
       return false;
     }

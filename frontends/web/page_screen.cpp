@@ -80,8 +80,7 @@ PageScreen::MeasuredFont& PageScreen::MeasuredFontOf(std::size_t index) {
   }
   MeasuredFont& measured = measured_fonts_[font];
   font_of_[index] = &measured;
-  measured.additive = PageFontHeight(font.c_str(), &measured.height);
-  if (measured.additive) {
+  if (PageFontHeight(font.c_str(), &measured.height)) {
     measured.advances.emplace([font](const std::string& characters, double* advances) {
       PageAdvances(font.c_str(), characters.c_str(), advances);
     });
@@ -95,7 +94,7 @@ PageScreen::MeasuredFont& PageScreen::MeasuredFontOf(std::size_t index) {
 view::TextSize PageScreen::MeasureText(std::size_t index, const std::string& text) {
   view::TextSize size;
   MeasuredFont& font = MeasuredFontOf(index);
-  if (font.additive) {
+  if (font.advances) {
     if (const std::optional<double> width = font.advances->Width(text)) {
       // As the page rounds a measured width: up, but not for a hair's breadth.
       size.width = static_cast<int>(std::ceil(*width - 1e-6));

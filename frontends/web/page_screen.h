@@ -36,10 +36,9 @@ class PageScreen : public view::Screen {
 
  private:
   // What the page said of a font: its line height and the advances of the
-  // characters asked so far; `additive` false where some pair of characters
-  // kerns or joins in it, so that its texts are measured whole by the page.
+  // characters asked so far; no advances where some pair of characters kerns
+  // or joins in it, so that its texts are measured whole by the page.
   struct MeasuredFont {
-    bool additive = false;
     double height = 0;
     std::optional<CharacterAdvances> advances;
   };

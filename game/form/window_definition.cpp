@@ -116,4 +116,11 @@ const std::vector<ControlDefinition> kControls = {
 const FormDefinition& WindowForm() { return kForm; }
 const std::vector<ControlDefinition>& WindowControls() { return kControls; }
 
+std::optional<std::size_t> WindowControlIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].name == name) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace magicshop

@@ -4,6 +4,7 @@
 // constructor walks it to create the controls; each front end walks it to
 // create its widgets or elements, in the same order (bottom to top within
 // each parent).
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct FormDefinition {
 
 const FormDefinition& WindowForm();
 const std::vector<ControlDefinition>& WindowControls();
+// Where control `name` stands in WindowControls(); nothing for an unknown name.
+std::optional<std::size_t> WindowControlIndex(std::string_view name);
 
 inline constexpr Color FixedColor(std::uint32_t rgb) { return Color{ColorRole::Fixed, rgb}; }
 inline constexpr Color kBlack = FixedColor(0x000000);
