@@ -28,7 +28,7 @@ std::string OneLine(std::string_view message) {
 
 ErrorBoxes::ErrorBoxes(LogLine log) : log_(log ? std::move(log) : LogLine(WriteToStandardError)) {}
 
-void ErrorBoxes::Run(TForm1& form, void (TForm1::*handler)()) {
+[[gnu::hot]] void ErrorBoxes::Run(TForm1& form, void (TForm1::*handler)()) {
   if (handler == nullptr) return;
   try {
     (form.*handler)();
@@ -46,7 +46,7 @@ void ErrorBoxes::Report(std::string_view message) {
   waiting_ = std::string(message);
 }
 
-std::optional<std::string> ErrorBoxes::NextBox() {
+[[gnu::hot]] std::optional<std::string> ErrorBoxes::NextBox() {
   if (open_ || !waiting_) return std::nullopt;
   open_ = true;
   return std::exchange(waiting_, std::nullopt);

@@ -67,6 +67,23 @@ bool UnderAPanel(const Session& session, std::size_t index) {
   return false;
 }
 
+// A shown panel of the same parent, stacked above `index`, lies over the
+// whole of that parent, wherever `index` is.
+bool UnderACover(const Session& session, std::size_t index) {
+  const std::vector<std::size_t>& ranks = StackRanks();
+  const std::optional<std::size_t> parent = session.ParentOf(index);
+  const TForm1& form = session.Form();
+  const Box area{0, 0, parent ? session.Control(*parent).Width : form.ClientWidth,
+                 parent ? session.Control(*parent).Height : form.ClientHeight};
+  for (std::size_t other : Panels()) {
+    if (other == index) continue;
+    if (session.ParentOf(other) != parent || ranks[other] < ranks[index]) continue;
+    const TControl& panel = session.Control(other);
+    if (panel.Width > 0 && Contains(ControlBox(panel), area)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TakesKeys(ControlKind kind) {
@@ -78,6 +95,16 @@ bool Shown(const Session& session, std::size_t index) {
     if (session.Control(*at).Width <= 0 || UnderAPanel(session, *at)) return false;
   }
   return true;
+}
+
+bool OutOfSightByOthers(const Session& session, std::size_t index) {
+  const ControlKind kind = session.Definition(index).kind;
+  if (kind == ControlKind::Timer || kind == ControlKind::MediaPlayer) return false;
+  if (UnderACover(session, index)) return true;
+  for (std::optional<std::size_t> at = session.ParentOf(index); at; at = session.ParentOf(*at)) {
+    if (session.Control(*at).Width <= 0 || UnderACover(session, *at)) return true;
+  }
+  return false;
 }
 
 bool Focusable(const Session& session, std::size_t index) {

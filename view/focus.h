@@ -21,6 +21,14 @@ enum class Key { Tab, BackTab, Enter, Space, Up, Down, Left, Right };
 // game-over panels cover the whole window, the battle panel the shop's side.
 bool Shown(const Session& session, std::size_t index);
 
+// Out of sight because of other controls alone: a parent is hidden, or a shown
+// panel stacked above it (or above one of its parents) lies over the whole of
+// that parent, as the title's, ending's and game-over panels lie over the
+// window. Whatever such a control holds, it is not shown and uncovers nothing;
+// it can be seen again only once one of those others moves. The heartbeat and
+// the media player, which are not drawn, are never out of sight.
+bool OutOfSightByOthers(const Session& session, std::size_t index);
+
 // Can take the focus: shown, enabled with its parents, and of a kind that
 // takes keys.
 bool Focusable(const Session& session, std::size_t index);

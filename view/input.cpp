@@ -8,7 +8,7 @@ bool NamesALine(const TListBox& list, int row) noexcept {
 }
 }  // namespace
 
-int ShownSelection(const TListBox& list) noexcept { return NamesALine(list, list.ItemIndex) ? list.ItemIndex : -1; }
+[[gnu::hot]] int ShownSelection(const TListBox& list) noexcept { return NamesALine(list, list.ItemIndex) ? list.ItemIndex : -1; }
 
 void ClickLine(TListBox& list, int row) {
   if (NamesALine(list, row)) list.ItemIndex = row;

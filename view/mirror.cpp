@@ -61,7 +61,7 @@ void Take(T& kept, const T& now, unsigned bit, unsigned& changes) noexcept {
 // `control`'s, comparing in place: an unchanged control costs no copy, no
 // allocation and no reference count. Nothing here throws, and saying so spares
 // the WebAssembly build a trip through JavaScript's exception handling per call.
-unsigned TakeSmallFace(const TControl& control, SmallFace& face) noexcept {
+[[gnu::hot]] unsigned TakeSmallFace(const TControl& control, SmallFace& face) noexcept {
   unsigned changes = 0;
   Take(face.box, ControlBox(control), kBox, changes);
   Take(face.enabled, control.Enabled, kEnabled, changes);
@@ -107,26 +107,31 @@ ControlFace FaceOf(const TControl& control) {
 Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()) {
   for (const ControlDefinition& definition : *definitions_) {
     const TControl* control = form.FindControl(definition.name);
-    controls_.push_back(control);
-    captions_.push_back(control != nullptr ? CaptionOf(*control) : nullptr);
-    lines_.push_back(control != nullptr ? ItemsOf(*control) : nullptr);
+    watched_.push_back(control != nullptr ? Watched{control, CaptionOf(*control), ItemsOf(*control)} : Watched{});
   }
-  faces_.resize(controls_.size());
+  faces_.resize(watched_.size());
 }
 
-void Mirror::Refresh(std::vector<Update>& updates, const std::vector<std::uint8_t>* unseen) {
+[[gnu::hot]] void Mirror::Refresh(std::vector<Update>& updates) {
   updates.clear();
   moved_ = first_;
-  const bool skip_unseen = !first_ && unseen != nullptr && unseen->size() == controls_.size();
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    if (controls_[i] == nullptr) continue;
-    unsigned changes = TakeSmallFace(*controls_[i], faces_[i]);
+  // The first call reads everything, whatever the readings.
+  if (!walk_known_ || first_) {
+    walk_.clear();
+    for (std::size_t i = 0; i < watched_.size(); ++i) {
+      if (watched_[i].control != nullptr && (first_ || watched_[i].reading != Reading::kNothing)) walk_.push_back(i);
+    }
+    walk_known_ = !first_;
+  }
+  for (const std::size_t i : walk_) {
+    const Watched& watched = watched_[i];
+    unsigned changes = TakeSmallFace(*watched.control, faces_[i]);
     if (changes & kBox) moved_ = true;
     // Texts live apart from the controls, and reading every one at every tick
     // was most of a title tick's work. They are compared without a call that
     // could throw (each such call is a trip through JavaScript's exception
     // handling in the WebAssembly build) and copied only when they differ.
-    if (!skip_unseen || (*unseen)[i] == 0) {
+    if (first_ || watched.reading == Reading::kAll) {
       const unsigned texts = TextsChanged(i);
       if (texts != 0) CopyTexts(i, texts);
       changes |= texts;
@@ -137,29 +142,43 @@ void Mirror::Refresh(std::vector<Update>& updates, const std::vector<std::uint8_
   first_ = false;
 }
 
-unsigned Mirror::TextsChanged(std::size_t index) const noexcept {
-  if (controls_[index] == nullptr) return 0;
+[[gnu::hot]] unsigned Mirror::TextsChanged(std::size_t index) const noexcept {
+  const Watched& watched = watched_[index];
+  if (watched.control == nullptr) return 0;
   const ControlFace& kept = faces_[index];
   unsigned changes = 0;
   // A kind without a caption or lines shows them empty, as the first call reports.
-  if (first_ || (captions_[index] != nullptr && !SameText(kept.caption, *captions_[index]))) changes |= kCaption;
-  if (first_ || (lines_[index] != nullptr && !SameLines(kept.items, *lines_[index]))) changes |= kItems;
+  if (first_ || (watched.caption != nullptr && !SameText(kept.caption, *watched.caption))) changes |= kCaption;
+  if (first_ || (watched.lines != nullptr && !SameLines(kept.items, *watched.lines))) changes |= kItems;
   return changes;
 }
 
 // Only what changed is copied: the shelf's lines are not copied on every tick.
 void Mirror::CopyTexts(std::size_t index, unsigned changes) {
-  if ((changes & kCaption) && captions_[index] != nullptr) faces_[index].caption = *captions_[index];
-  if ((changes & kItems) && lines_[index] != nullptr) faces_[index].items = *lines_[index];
+  const Watched& watched = watched_[index];
+  if ((changes & kCaption) && watched.caption != nullptr) faces_[index].caption = *watched.caption;
+  if ((changes & kItems) && watched.lines != nullptr) faces_[index].items = *watched.lines;
 }
 
-unsigned Mirror::TakeTexts(std::size_t index) {
-  const unsigned changes = TextsChanged(index);
-  CopyTexts(index, changes);
+unsigned Mirror::Read(std::size_t index, Reading reading) {
+  Watched& watched = watched_[index];
+  const Reading was = watched.reading;
+  if (reading == was) return 0;
+  watched.reading = reading;
+  if ((was == Reading::kNothing) != (reading == Reading::kNothing)) walk_known_ = false;
+  // Before the first Refresh nothing has been read, and that reads it all.
+  if (first_ || watched.control == nullptr) return 0;
+  unsigned changes = 0;
+  if (was == Reading::kNothing) changes |= TakeSmallFace(*watched.control, faces_[index]);
+  if (reading == Reading::kAll) {
+    const unsigned texts = TextsChanged(index);
+    CopyTexts(index, texts);
+    changes |= texts;
+  }
   return changes;
 }
 
-bool Mirror::CaptionChanged() {
+[[gnu::hot]] bool Mirror::CaptionChanged() {
   if (caption_shown_ && caption_ == form_.Caption) return false;
   caption_shown_ = true;
   caption_ = form_.Caption;

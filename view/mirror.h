@@ -49,6 +49,14 @@ enum Change : unsigned {
   kEverything = (1u << 9) - 1,
 };
 
+// How much of a control the walk reads at each Refresh. A control read less
+// than in full keeps the face it had when last read, until Read catches it up.
+enum class Reading : std::uint8_t {
+  kAll,
+  kPlaceAndState,  // it cannot be seen: its caption and lines wait
+  kNothing,        // out of sight because of other controls: nothing it holds shows
+};
+
 class Mirror {
  public:
   // Walks the window's control table over `form`'s controls.
@@ -60,24 +68,22 @@ class Mirror {
   };
 
   // Puts into `updates` the controls whose face changed since the last call,
-  // in definition order, and remembers the faces from now on. The first call
-  // reports everything.
-  // The caption and lines of a control marked in `unseen` (by index, nonzero)
-  // are left as they were taken last, unread: TakeTexts compares them once
-  // the control can be seen.
-  void Refresh(std::vector<Update>& updates, const std::vector<std::uint8_t>* unseen = nullptr);
-  // Whether the last Refresh found some control's place or size changed, which
-  // is all that can cover or uncover a control.
+  // in definition order, and remembers the faces from now on; of each control
+  // only what its Reading says. The first call reads and reports everything.
+  void Refresh(std::vector<Update>& updates);
+  // Whether the last Refresh found the place or size of a control it read
+  // changed, which is all that can cover or uncover a control.
   bool Moved() const { return moved_; }
-  // Compares control `index`'s caption and lines with the model's and takes
-  // them; kCaption and kItems for what differed.
-  unsigned TakeTexts(std::size_t index);
+  // Control `index` is read as `reading` says from the next Refresh on. What
+  // that reads more of than before is compared with the model now and taken:
+  // the Change bits of what differed.
+  unsigned Read(std::size_t index, Reading reading);
   // True once after the window's caption changed (and at the first call).
   bool CaptionChanged();
 
   const std::vector<ControlFace>& Faces() const { return faces_; }
   const ControlDefinition& Definition(std::size_t index) const { return (*definitions_)[index]; }
-  const TControl& Control(std::size_t index) const { return *controls_[index]; }
+  const TControl& Control(std::size_t index) const { return *watched_[index].control; }
 
  private:
   // kCaption and kItems for the texts of control `index` that differ from
@@ -87,12 +93,22 @@ class Mirror {
 
   const TForm1& form_;
   const std::vector<ControlDefinition>* definitions_;
-  std::vector<const TControl*> controls_;
-  // Each control's caption and lines in the model, null for a kind without
-  // them: found once, since the walk compares them at every tick.
-  std::vector<const std::string*> captions_;
-  std::vector<const std::vector<std::string>*> lines_;
+  // Each control in the model, with its caption and lines (null for a kind
+  // without them, found once, since the walk compares them at every tick) and
+  // how much of it the walk reads: side by side, as the walk takes them.
+  struct Watched {
+    const TControl* control = nullptr;
+    const std::string* caption = nullptr;
+    const std::vector<std::string>* lines = nullptr;
+    Reading reading = Reading::kAll;
+  };
+  std::vector<Watched> watched_;
   std::vector<ControlFace> faces_;
+  // The controls a Refresh reads, in definition order: on the title, only the
+  // title's own, not the whole shop under its cover. Found again after a
+  // reading changed.
+  std::vector<std::size_t> walk_;
+  bool walk_known_ = false;
   bool first_ = true;
   bool moved_ = false;
   std::string caption_;

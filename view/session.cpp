@@ -43,6 +43,7 @@ void Session::SetLanguage(std::string_view language) {
     if (mirror_.Control(i).Kind == ControlKind::Timer) continue;
     ShowControl(i, kCaption | kItems | deferred_[i]);
   }
+  waiting_.clear();  // nothing waits now
   // Names follow the captions, and the pictures' and bars' are translated too.
   ShowFocusAndAccess();
 }
@@ -107,9 +108,11 @@ void Session::DoubleClickLine(std::size_t index, int row) {
   Run(Definition(index).onEvent);
 }
 
-void Session::Tick() { Run(tick_); }
+// What runs at every tick is marked hot, so it sits together on a few pages
+// of code: an idle tick's cost is mostly the pages it touches.
+[[gnu::hot]] void Session::Tick() { Run(tick_); }
 
-void Session::Run(void (TForm1::*handler)()) {
+[[gnu::hot]] void Session::Run(void (TForm1::*handler)()) {
   ++running_;
   errors_.Run(*form_, handler);
   --running_;
@@ -137,14 +140,14 @@ void Session::Report(std::string_view message) {
   if (running_ == 0) OpenWaitingBox();
 }
 
-void Session::OpenWaitingBox() {
+[[gnu::hot]] void Session::OpenWaitingBox() {
   if (screen_ == nullptr) return;
   if (const std::optional<std::string> message = errors_.NextBox()) {
     screen_->OpenErrorBox(translator_(form_->Caption), translator_(*message));
   }
 }
 
-void Session::Show() {
+[[gnu::hot]] void Session::Show() {
   if (screen_ == nullptr) return;
   // What a screen reader is told is found again for the controls shown now;
   // for all of them when a panel moved, came, went or changed its enabled
@@ -165,10 +168,14 @@ void Session::Show() {
   // What a control shows under a cover or while hidden waits until it can be
   // seen: the tax countdown counts on the title, under its picture, and
   // neither front end need set its text there at every tick. Its place and
-  // state are shown at once; so the first frame of the title draws none of
-  // the pictures and texts under its cover.
-  mirror_.Refresh(updates_, access_shown_ ? &unseen_ : nullptr);
-  if (mirror_.Moved() || unseen_.size() != ControlCount()) FindUnseen(updates_);
+  // state are shown at once, but where other controls alone keep it out of
+  // sight (the whole shop under the title's cover, a hidden panel's
+  // children): the mirror reads nothing of it until those move. So the first
+  // frame of the title draws none of the pictures and texts under its cover,
+  // and a tick on the title reads only the title's own controls.
+  mirror_.Refresh(updates_);
+  const bool found_unseen = mirror_.Moved() || unseen_.size() != ControlCount();
+  if (found_unseen) FindUnseen(updates_);
   // The focused control can stop taking the focus only where some control
   // moved or changed its enabled state: an idle tick asks nothing more.
   bool placed_or_enabled = mirror_.Moved();
@@ -191,7 +198,9 @@ void Session::Show() {
     changes &= ~waits;
     if (changes != 0) shown_now(index, changes);
   }
-  for (std::size_t k = 0; k < waiting_.size();) {
+  // What waits can be shown only once it can be seen, which is found again
+  // only where some control moved.
+  for (std::size_t k = 0; found_unseen && k < waiting_.size();) {
     const std::size_t index = waiting_[k];
     if (deferred_[index] != 0 && unseen_[index]) {
       ++k;
@@ -218,23 +227,23 @@ void Session::Show() {
 
 void Session::FindUnseen(std::vector<Mirror::Update>& updates) {
   const std::size_t count = ControlCount();
-  const bool known = unseen_.size() == count;
   unseen_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t now = Shown(*this, i) ? 0 : 1;
-    // The mirror left this one's texts unread while it could not be seen.
-    if (known && unseen_[i] != 0 && now == 0) {
-      if (const unsigned texts = mirror_.TakeTexts(i)) {
-        auto at = std::lower_bound(updates.begin(), updates.end(), i,
-                                   [](const Mirror::Update& update, std::size_t index) { return update.index < index; });
-        if (at != updates.end() && at->index == i) {
-          at->changes |= texts;
-        } else {
-          updates.insert(at, {i, texts});
-        }
+    const bool seen = Shown(*this, i);
+    const Reading reading = seen                           ? Reading::kAll
+                            : OutOfSightByOthers(*this, i) ? Reading::kNothing
+                                                           : Reading::kPlaceAndState;
+    // What the mirror left unread while this one was out of sight.
+    if (const unsigned changes = mirror_.Read(i, reading)) {
+      auto at = std::lower_bound(updates.begin(), updates.end(), i,
+                                 [](const Mirror::Update& update, std::size_t index) { return update.index < index; });
+      if (at != updates.end() && at->index == i) {
+        at->changes |= changes;
+      } else {
+        updates.insert(at, {i, changes});
       }
     }
-    unseen_[i] = now;
+    unseen_[i] = seen ? 0 : 1;
   }
 }
 

@@ -158,7 +158,8 @@ class Session {
   // What changed for screen readers about control `index`, reported.
   void ShowAccessOf(std::size_t index);
   // Finds again which controls cannot be seen (hidden, or under a panel) and
-  // adds to `updates` the texts of those that can be seen again.
+  // which are out of sight because of others, tells the mirror how much of
+  // each to read, and adds to `updates` what it left unread and now reads.
   void FindUnseen(std::vector<Mirror::Update>& updates);
 
   Translator translator_;

@@ -13,7 +13,7 @@ class TranslatingPlatform : public Platform {
   bool AskYesNo(const std::string& text, const std::string& caption) override {
     return platform_.AskYesNo(translator_(text), translator_(caption));
   }
-  std::int64_t Now() override { return platform_.Now(); }
+  [[gnu::hot]] std::int64_t Now() override { return platform_.Now(); }
   std::string CurrentDirectory() override { return platform_.CurrentDirectory(); }
   std::shared_ptr<const Picture> LoadPicture(const std::string& path) override {
     return platform_.LoadPicture(path);

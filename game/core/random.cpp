@@ -2,12 +2,12 @@
 
 namespace magicshop {
 
-void RandomGenerator::Reseed(std::int64_t seconds_since_epoch) {
+[[gnu::hot]] void RandomGenerator::Reseed(std::int64_t seconds_since_epoch) {
   state = static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds_since_epoch));
   Draw();
 }
 
-std::int32_t RandomGenerator::Draw() {
+[[gnu::hot]] std::int32_t RandomGenerator::Draw() {
   state = state * 22695477u + 1u;
   return static_cast<std::int32_t>((state >> 16) & 32767u);
 }

@@ -55,9 +55,9 @@ TControl* TForm1::FindControl(std::string_view name) const {
   return nullptr;
 }
 
-void TForm1::Reseed() { Random.Reseed(platform_.Now()); }
+[[gnu::hot]] void TForm1::Reseed() { Random.Reseed(platform_.Now()); }
 
-std::int32_t TForm1::RandomDraw() { return Random.Draw(); }
+[[gnu::hot]] std::int32_t TForm1::RandomDraw() { return Random.Draw(); }
 
 void TForm1::ShowPicture(TImage& image, const std::string& relative_path) {
   image.Picture = platform_.LoadPicture(State.BaseDir + relative_path);

@@ -57,7 +57,8 @@ void AdmitCustomer(TForm1& form) {
 
 }  // namespace
 
-void TForm1::Timer1Timer() {
+// Hot, with the rest of what runs at every tick: kept together on a few pages.
+[[gnu::hot]] void TForm1::Timer1Timer() {
   GameState& s = State;
 
   // Status and tax day.

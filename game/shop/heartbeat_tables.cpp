@@ -4,7 +4,7 @@ namespace magicshop {
 
 const std::array<std::string_view, 9> kGradeLetters = {"A", "B", "C", "D", "E", "F", "G", "H", "I"};
 
-std::string_view GradeLetter(std::int32_t reputation) {
+[[gnu::hot]] std::string_view GradeLetter(std::int32_t reputation) {
   if (reputation < 0) return {};
   const std::int32_t band = reputation / 10;
   return kGradeLetters[band < static_cast<std::int32_t>(kGradeLetters.size()) ? static_cast<std::size_t>(band)

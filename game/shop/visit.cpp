@@ -38,7 +38,7 @@ void EndVisit(TForm1& form) {
   form.CustomerHasAsked = false;
 }
 
-void SetExpeditionButtons(TForm1& form, bool enabled) {
+[[gnu::hot]] void SetExpeditionButtons(TForm1& form, bool enabled) {
   for (TButton* button : {&form.Button4, &form.Button7, &form.Button8, &form.Button9}) button->Enabled = enabled;
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 
 #include "tests/support/fake_platform.h"
@@ -14,10 +13,10 @@ namespace {
 class ViewMirror : public ::testing::Test {
  protected:
   // Control name -> change bits of one refresh.
-  std::map<std::string, unsigned> Changes(const std::vector<std::uint8_t>* unseen = nullptr) {
+  std::map<std::string, unsigned> Changes() {
     std::map<std::string, unsigned> by_name;
     std::vector<Mirror::Update> updates;
-    mirror.Refresh(updates, unseen);
+    mirror.Refresh(updates);
     for (const Mirror::Update& u : updates) {
       by_name[std::string(mirror.Definition(u.index).name)] = u.changes;
     }
@@ -81,39 +80,84 @@ TEST_F(ViewMirror, ALineDeletedUnderTheSelectionClearsTheHighlight) {
   EXPECT_EQ(mirror.Faces()[index].items, std::vector<std::string>{"傷回復草"});
 }
 
+std::size_t IndexOf(std::string_view name) {
+  return static_cast<std::size_t>(std::ranges::find(WindowControls(), name, &ControlDefinition::name) -
+                                  WindowControls().begin());
+}
+
 // A control that cannot be seen still reports where it is and whether it is
-// enabled; its caption and lines are read once it can be seen, by a refresh
-// or at once when a move uncovers it.
+// enabled; its caption and lines are read once it can be seen, at once when
+// its reading goes back to all.
 TEST_F(ViewMirror, TheTextsOfAControlThatCannotBeSeenAreReadWhenItCanBe) {
-  const auto index = [](std::string_view name) {
-    return static_cast<std::size_t>(std::ranges::find(WindowControls(), name, &ControlDefinition::name) -
-                                    WindowControls().begin());
-  };
-  std::vector<std::uint8_t> unseen(WindowControls().size(), 0);
-  unseen[index("Label28")] = 1;
-  unseen[index("ListBox1")] = 1;
-  const auto first = Changes(&unseen);
+  const std::size_t countdown = IndexOf("Label28");
+  const std::size_t shelf = IndexOf("ListBox1");
+  EXPECT_EQ(mirror.Read(countdown, Reading::kPlaceAndState), 0u);
+  EXPECT_EQ(mirror.Read(shelf, Reading::kPlaceAndState), 0u);
+  const auto first = Changes();
   EXPECT_EQ(first.at("Label28"), kEverything) << "the first refresh reads everything";
+  EXPECT_EQ(mirror.Faces()[countdown].caption, form.Label28.Caption);
   EXPECT_TRUE(mirror.Moved());
 
   form.Label28.Caption = "2999";
   form.Label28.Left += 4;
   form.ListBox1.Items.push_back("傷回復草");
   form.Label25.Caption = "120";
-  EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"Label28", kBox}, {"Label25", kCaption}}));
+  EXPECT_EQ(Changes(), (std::map<std::string, unsigned>{{"Label28", kBox}, {"Label25", kCaption}}));
   EXPECT_TRUE(mirror.Moved());
-  EXPECT_NE(mirror.Faces()[index("Label28")].caption, "2999");
-  EXPECT_EQ(mirror.TakeTexts(index("Label28")), kCaption);
-  EXPECT_EQ(mirror.Faces()[index("Label28")].caption, "2999");
-  EXPECT_EQ(mirror.TakeTexts(index("Label28")), 0u) << "taken once";
+  EXPECT_NE(mirror.Faces()[countdown].caption, "2999");
+  EXPECT_EQ(mirror.Read(countdown, Reading::kAll), kCaption);
+  EXPECT_EQ(mirror.Faces()[countdown].caption, "2999");
+  EXPECT_EQ(mirror.Read(countdown, Reading::kAll), 0u) << "taken once";
 
   form.Label25.Caption = "119";
-  EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"Label25", kCaption}}));
+  EXPECT_EQ(Changes(), (std::map<std::string, unsigned>{{"Label25", kCaption}}));
   EXPECT_FALSE(mirror.Moved());
+  EXPECT_EQ(mirror.Read(shelf, Reading::kAll), kItems);
+  EXPECT_EQ(mirror.Faces()[shelf].items, std::vector<std::string>{"傷回復草"});
+  EXPECT_TRUE(Changes().empty());
+}
 
-  unseen.assign(unseen.size(), 0);
-  EXPECT_EQ(Changes(&unseen), (std::map<std::string, unsigned>{{"ListBox1", kItems}}));
-  EXPECT_EQ(mirror.Faces()[index("ListBox1")].items, std::vector<std::string>{"傷回復草"});
+// A control out of sight because of others is not read at all, neither its
+// place nor its texts, and its moves move nothing; each reading it comes back
+// to takes what that reads.
+TEST_F(ViewMirror, AControlOutOfSightIsReadAgainWhenItComesBack) {
+  Changes();
+  const std::size_t button = IndexOf("Button4");
+  const std::size_t countdown = IndexOf("Label28");
+  const struct {
+    Reading back;
+    unsigned button;
+    unsigned countdown;
+  } cases[] = {
+      {Reading::kPlaceAndState, kBox | kEnabled, kBox},
+      {Reading::kAll, kBox | kEnabled | kCaption, kBox | kCaption},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.back));
+    mirror.Read(button, Reading::kNothing);
+    mirror.Read(countdown, Reading::kNothing);
+    ++round;
+    form.Button4.Left += 8;
+    form.Button4.Enabled = round % 2 == 0;
+    form.Button4.Caption = "森へ" + std::to_string(round);
+    form.Label28.Top += 2;
+    form.Label28.Caption = std::to_string(2000 + round);
+    form.Label25.Caption = std::to_string(round);
+    EXPECT_EQ(Changes(), (std::map<std::string, unsigned>{{"Label25", kCaption}}));
+    EXPECT_FALSE(mirror.Moved());
+    EXPECT_EQ(mirror.Read(button, c.back), c.button);
+    EXPECT_EQ(mirror.Read(countdown, c.back), c.countdown);
+    EXPECT_EQ(mirror.Faces()[button].box.left, form.Button4.Left);
+    EXPECT_EQ(mirror.Faces()[countdown].box.top, form.Label28.Top);
+    EXPECT_TRUE(Changes().empty()) << "taken once";
+    // Back to all from there: what was left unread, once.
+    mirror.Read(button, Reading::kAll);
+    mirror.Read(countdown, Reading::kAll);
+    EXPECT_EQ(mirror.Faces()[button].caption, form.Button4.Caption);
+    EXPECT_EQ(mirror.Faces()[countdown].caption, form.Label28.Caption);
+    EXPECT_TRUE(Changes().empty());
+  }
 }
 
 }  // namespace

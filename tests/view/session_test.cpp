@@ -169,8 +169,9 @@ TEST_F(SessionTest, BoxesFollowOneRuleForEveryFrontEnd) {
 }
 
 // What changes under a cover is shown once the cover goes, as it is then: the
-// tax countdown ticks on under the ending's panel. A cover's own coming and
-// going, and the heartbeat, are shown at once.
+// tax countdown ticks on under the ending's panel, a button moves and goes
+// grey there. A cover's own coming and going, and the heartbeat, are shown at
+// once.
 TEST_F(SessionTest, WhatChangesUnderACoverIsShownWhenItCanBeSeen) {
   const std::size_t countdown = Index("Label28");
   auto shown_of = [&](std::size_t index) {
@@ -190,11 +191,19 @@ TEST_F(SessionTest, WhatChangesUnderACoverIsShownWhenItCanBeSeen) {
   EXPECT_EQ(session.Face(countdown).caption, before) << "the face last shown stays";
 
   form.Timer1.Interval = 3000;
+  const std::size_t forest = Index("Button4");
+  form.Button4.Left += 4;
+  form.Button4.Enabled = false;
   session.Show();
   EXPECT_EQ(screen.heartbeats.back(), 3000);
+  EXPECT_TRUE(shown_of(forest).empty());
 
   form.Panel4.Width = 0;
   session.Show();
+  ASSERT_EQ(shown_of(forest).size(), 1u);
+  EXPECT_EQ(shown_of(forest)[0].changes & (kBox | kEnabled), kBox | kEnabled);
+  EXPECT_EQ(shown_of(forest)[0].box.left, form.Button4.Left);
+  EXPECT_FALSE(session.Face(forest).enabled);
   ASSERT_EQ(shown_of(countdown).size(), 1u);
   EXPECT_TRUE(shown_of(countdown)[0].changes & kCaption);
   EXPECT_EQ(shown_of(countdown)[0].caption, form.Label28.Caption);

@@ -27,7 +27,7 @@ bool QtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
   return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text));
 }
 
-std::int64_t QtPlatform::Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+[[gnu::hot]] std::int64_t QtPlatform::Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
 

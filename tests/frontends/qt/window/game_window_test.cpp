@@ -106,6 +106,7 @@ TEST_F(GameWindowTest, ALabelGrowsToTheRightWithItsCaption) {
 }
 
 TEST_F(GameWindowTest, WidthZeroHidesAndAWidthShows) {
+  Click("Button12");  // nothing under the title's cover is shown until it goes
   const struct {
     TControl* control;
     int shown_width;
@@ -130,15 +131,16 @@ bool Covers(QWidget* surface, QPoint point, QWidget* panel) {
 
 TEST_F(GameWindowTest, CoverPanelsLieOverEveryControl) {
   Click("Button12");
+  form.Panel3.Width = 340;  // the battle panel above the shelf side
+  window.Sync();
+  EXPECT_TRUE(Covers(window.WidgetOf("Panel2"), window.WidgetOf("ListBox1")->geometry().center(),
+                     window.WidgetOf("Panel3")));
   form.Panel4.Width = 695;
   window.Sync();
   EXPECT_TRUE(Covers(&window, window.WidgetOf("Panel1")->mapTo(&window, window.WidgetOf("Button11")->geometry().center()),
                      window.WidgetOf("Panel4")));
   form.Panel5.Width = 695;  // game over lies above the ending
-  form.Panel3.Width = 340;  // the battle panel above the shelf side
   window.Sync();
-  EXPECT_TRUE(Covers(window.WidgetOf("Panel2"), window.WidgetOf("ListBox1")->geometry().center(),
-                     window.WidgetOf("Panel3")));
   EXPECT_EQ(window.childAt(QPoint(20, 440)), window.WidgetOf("Panel5"));
   EXPECT_EQ(window.childAt(QPoint(300, 200)), window.WidgetOf("Image4"));
 }
