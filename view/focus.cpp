@@ -28,16 +28,22 @@ bool Contains(const Box& outer, const Box& inner) {
          outer.top + outer.height >= inner.top + inner.height;
 }
 
-// What can be seen of a control: its box clipped to its parent's.
-Box VisiblePart(const Session& session, std::size_t index) {
+// The area of control `index`'s parent (the window's for a top-level one).
+Box ParentArea(const Session& session, std::size_t index) {
   const std::optional<std::size_t> parent = session.ParentOf(index);
   const TForm1& form = session.Form();
-  const int width = parent ? session.Control(*parent).Width : form.ClientWidth;
-  const int height = parent ? session.Control(*parent).Height : form.ClientHeight;
+  return Box{0, 0, parent ? session.Control(*parent).Width : form.ClientWidth,
+             parent ? session.Control(*parent).Height : form.ClientHeight};
+}
+
+// What can be seen of a control: its box clipped to its parent's.
+Box VisiblePart(const Session& session, std::size_t index) {
+  const Box area = ParentArea(session, index);
   const Box box = ControlBox(session.Control(index));
   const int left = std::max(box.left, 0);
   const int top = std::max(box.top, 0);
-  return Box{left, top, std::min(box.left + box.width, width) - left, std::min(box.top + box.height, height) - top};
+  return Box{left, top, std::min(box.left + box.width, area.width) - left,
+             std::min(box.top + box.height, area.height) - top};
 }
 
 // The window's panels, by index: the only controls that can cover others.
@@ -53,35 +59,26 @@ const std::vector<std::size_t>& Panels() {
   return panels;
 }
 
-// A shown panel of the same parent, stacked above `index`, lies over all that
-// can be seen of it.
-bool UnderAPanel(const Session& session, std::size_t index) {
+// A shown panel of the same parent, stacked above `index`, lies over `box`.
+bool PanelAbove(const Session& session, std::size_t index, const Box& box) {
   const std::vector<std::size_t>& ranks = StackRanks();
-  const Box control = VisiblePart(session, index);
   for (std::size_t other : Panels()) {
     if (other == index) continue;
     if (session.ParentOf(other) != session.ParentOf(index) || ranks[other] < ranks[index]) continue;
     const TControl& panel = session.Control(other);
-    if (panel.Width > 0 && Contains(ControlBox(panel), control)) return true;
+    if (panel.Width > 0 && Contains(ControlBox(panel), box)) return true;
   }
   return false;
 }
 
-// A shown panel of the same parent, stacked above `index`, lies over the
-// whole of that parent, wherever `index` is.
+// A panel lies over all that can be seen of `index`.
+bool UnderAPanel(const Session& session, std::size_t index) {
+  return PanelAbove(session, index, VisiblePart(session, index));
+}
+
+// A panel lies over the whole of `index`'s parent, wherever `index` is.
 bool UnderACover(const Session& session, std::size_t index) {
-  const std::vector<std::size_t>& ranks = StackRanks();
-  const std::optional<std::size_t> parent = session.ParentOf(index);
-  const TForm1& form = session.Form();
-  const Box area{0, 0, parent ? session.Control(*parent).Width : form.ClientWidth,
-                 parent ? session.Control(*parent).Height : form.ClientHeight};
-  for (std::size_t other : Panels()) {
-    if (other == index) continue;
-    if (session.ParentOf(other) != parent || ranks[other] < ranks[index]) continue;
-    const TControl& panel = session.Control(other);
-    if (panel.Width > 0 && Contains(ControlBox(panel), area)) return true;
-  }
-  return false;
+  return PanelAbove(session, index, ParentArea(session, index));
 }
 
 }  // namespace

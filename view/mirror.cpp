@@ -116,7 +116,7 @@ Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()
   updates.clear();
   moved_ = first_;
   // The first call reads everything, whatever the readings.
-  if (!walk_known_ || first_) {
+  if (!walk_known_) {
     walk_.clear();
     for (std::size_t i = 0; i < watched_.size(); ++i) {
       if (watched_[i].control != nullptr && (first_ || watched_[i].reading != Reading::kNothing)) walk_.push_back(i);
@@ -131,11 +131,7 @@ Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()
     // was most of a title tick's work. They are compared without a call that
     // could throw (each such call is a trip through JavaScript's exception
     // handling in the WebAssembly build) and copied only when they differ.
-    if (first_ || watched.reading == Reading::kAll) {
-      const unsigned texts = TextsChanged(i);
-      if (texts != 0) CopyTexts(i, texts);
-      changes |= texts;
-    }
+    if (first_ || watched.reading == Reading::kAll) changes |= TakeTexts(i);
     if (first_) changes = kEverything;
     if (changes != 0) updates.push_back({i, changes});
   }
@@ -154,10 +150,13 @@ Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()
 }
 
 // Only what changed is copied: the shelf's lines are not copied on every tick.
-void Mirror::CopyTexts(std::size_t index, unsigned changes) {
+[[gnu::hot]] unsigned Mirror::TakeTexts(std::size_t index) {
+  const unsigned changes = TextsChanged(index);
+  if (changes == 0) return 0;
   const Watched& watched = watched_[index];
   if ((changes & kCaption) && watched.caption != nullptr) faces_[index].caption = *watched.caption;
   if ((changes & kItems) && watched.lines != nullptr) faces_[index].items = *watched.lines;
+  return changes;
 }
 
 unsigned Mirror::Read(std::size_t index, Reading reading) {
@@ -170,11 +169,7 @@ unsigned Mirror::Read(std::size_t index, Reading reading) {
   if (first_ || watched.control == nullptr) return 0;
   unsigned changes = 0;
   if (was == Reading::kNothing) changes |= TakeSmallFace(*watched.control, faces_[index]);
-  if (reading == Reading::kAll) {
-    const unsigned texts = TextsChanged(index);
-    CopyTexts(index, texts);
-    changes |= texts;
-  }
+  if (reading == Reading::kAll) changes |= TakeTexts(index);
   return changes;
 }
 

@@ -87,9 +87,10 @@ class Mirror {
 
  private:
   // kCaption and kItems for the texts of control `index` that differ from
-  // those taken last; and the copy of those.
+  // those taken last.
   unsigned TextsChanged(std::size_t index) const noexcept;
-  void CopyTexts(std::size_t index, unsigned changes);
+  // The same, and takes the texts that differ.
+  unsigned TakeTexts(std::size_t index);
 
   const TForm1& form_;
   const std::vector<ControlDefinition>* definitions_;
