@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/form/form1.h"
-#include "game/save/file_slot.h"
+#include "files/file_slot.h"
 
 namespace magicshop {
 namespace {

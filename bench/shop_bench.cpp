@@ -6,7 +6,7 @@
 
 #include "game/core/random.h"
 #include "game/form/form1.h"
-#include "game/save/file_slot.h"
+#include "files/file_slot.h"
 
 namespace magicshop {
 namespace {

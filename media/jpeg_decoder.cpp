@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "media/load_messages.h"
-#include "media/regular_file.h"
+#include "files/regular_file.h"
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -119,8 +119,8 @@ Picture DecodeJpeg(std::span<const std::uint8_t> bytes, const std::string& sourc
 }
 
 Picture DecodeJpeg(const std::string& path, const std::string& shown_name) {
-  const FileRead file = ReadRegularFile(path, kMaxPictureFileBytes);
-  if (!file.ok) throw PlatformError(LoadFailureMessage(Asset::Picture, file.fault, shown_name));
+  const files::FileRead file = files::ReadRegularFile(path, kMaxPictureFileBytes);
+  if (!file.ok) throw PlatformError(LoadFailureMessage(Asset::Picture, LoadFaultOf(file.fault), shown_name));
   return Decode(file.bytes, path, shown_name);
 }
 

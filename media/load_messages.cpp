@@ -25,6 +25,16 @@ constexpr std::array<std::string_view, 5> kBellTexts = {
 
 }  // namespace
 
+LoadFault LoadFaultOf(files::ReadFault fault) {
+  switch (fault) {
+    case files::ReadFault::CannotOpen: return LoadFault::CannotOpen;
+    case files::ReadFault::NotAFile: return LoadFault::NotAFile;
+    case files::ReadFault::TooLarge: return LoadFault::TooLarge;
+    case files::ReadFault::Unreadable: break;
+  }
+  return LoadFault::Unreadable;
+}
+
 std::string LoadFailureMessage(Asset asset, LoadFault fault, const std::string& shown_name, const std::string& reason) {
   const auto& texts = asset == Asset::Picture ? kPictureTexts : kBellTexts;
   std::string message = std::string(texts[static_cast<std::size_t>(fault)]) + shown_name;

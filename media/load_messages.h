@@ -3,6 +3,8 @@
 // front end throws these same texts, so one table holds the wordings.
 #include <string>
 
+#include "files/regular_file.h"
+
 namespace magicshop::media {
 
 enum class Asset { Picture, Bell };
@@ -14,6 +16,9 @@ enum class LoadFault {
   Unreadable,  // reading failed, or the decoder gave up (the reason says why)
   WrongKind,   // readable, but not the kind of file expected
 };
+
+// What a failed read of a file tells the player.
+LoadFault LoadFaultOf(files::ReadFault fault);
 
 // The reason given for a picture file that holds no bytes at all.
 inline constexpr const char* kEmptyFileReason = "空のファイル";

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build, test and play the game.
+# Installs what a fresh Debian machine lacks to build, test and play the game;
+# with "windows", also what the Windows build and its tests under Wine need.
 # Safe to run again: it only calls apt-get when a package is missing.
+# Usage: scripts/install-deps.sh [windows]
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,11 @@ packages=(
   pulseaudio pulseaudio-utils
   dpkg-dev file lintian desktop-file-utils appstream man-db
 )
+if [ "${1:-}" = windows ]; then
+  # mingw-w64 with POSIX threads; Wine runs what it builds. GoogleTest's
+  # sources (googletest, above) are built for Windows too.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

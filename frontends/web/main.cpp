@@ -23,7 +23,7 @@
 #include "frontends/web/stored_pictures.h"
 #include "frontends/web/web_platform.h"
 #include "game/form/window_definition.h"
-#include "game/save/file_slot.h"
+#include "files/file_slot.h"
 #include "media/jpeg_decoder.h"
 #include "media/load_messages.h"
 #include "view/focus.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/form/platform.h"
-#include "game/save/file_slot.h"
+#include "files/file_slot.h"
 #include "media/recent_pictures.h"
 
 namespace magicshop::view {

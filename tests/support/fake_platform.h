@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/form/platform.h"
-#include "game/save/file_slot.h"
+#include "files/file_slot.h"
 
 namespace magicshop::testing {
 

@@ -6,7 +6,7 @@
 
 #include "media/bell/bell_player.h"
 #include "game/form/platform.h"
-#include "game/save/file_slot.h"
+#include "files/file_slot.h"
 
 namespace magicshop::qt {
 

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFuzzDirectory = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "fuzz";
+const fs::path kFuzzDirectory = fs::path(MAGICSHOP_SOURCE_DIR) / "fuzz";
 
 TEST(FuzzInputs, EveryKeptInputLoadsOrIsRefusedCleanly) {
   int replayed = 0;

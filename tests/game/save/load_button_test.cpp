@@ -1,6 +1,8 @@
 // "途中からスタート": the question, a good file, a missing one and damaged ones.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -63,7 +65,9 @@ void PrintTo(const NoSave& row, std::ostream* os) { *os << row.name; }
 const NoSave kNoSaves[] = {
     {"NothingThere", [] {}},
     {"Directory", [] { fs::create_directory("data.dat"); }},
+#ifndef _WIN32
     {"Pipe", [] { ASSERT_EQ(::mkfifo("data.dat", 0600), 0); }},  // must not wait for a writer
+#endif
 };
 
 class NoSaveFile : public LoadButton, public ::testing::WithParamInterface<NoSave> {};

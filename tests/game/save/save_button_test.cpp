@@ -1,7 +1,9 @@
 // "save": the question, the file it writes, and what happens when it cannot.
 #include <gtest/gtest.h>
 #include <signal.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -110,6 +112,7 @@ TEST_F(SaveButton, ALongShelfIsSavedAndLoadedWhole) {
   EXPECT_TRUE(other_platform.errors.empty());
 }
 
+#ifndef _WIN32
 // Lowers the largest file this process may write, as a full disk would stop a
 // write; the limit holds for root too. Restored when the test ends.
 class FileSizeLimit {
@@ -132,13 +135,14 @@ class FileSizeLimit {
   rlimit saved_{};
   void (*old_handler_)(int) = SIG_DFL;
 };
+#endif
 
 // Everything in the directory: a file's bytes, or a mark for a directory.
 std::map<std::string, std::vector<std::uint8_t>> Snapshot(const fs::path& directory) {
   std::map<std::string, std::vector<std::uint8_t>> entries;
   std::error_code gone;
   for (const auto& entry : fs::directory_iterator(directory, gone)) {
-    entries[entry.path().filename()] = entry.is_directory() ? std::vector<std::uint8_t>{'/'} : ReadBytes(entry.path());
+    entries[entry.path().filename().string()] = entry.is_directory() ? std::vector<std::uint8_t>{'/'} : ReadBytes(entry.path());
   }
   return entries;
 }
@@ -156,6 +160,7 @@ const FailingSave kFailingSaves[] = {
        fs::create_directories("data.dat/inside");
        return std::shared_ptr<void>();
      }},
+#ifndef _WIN32
     {"DiskFullMidWrite",
      [](testing::ScratchDirectory&) {
        WriteBytes("data.dat", testing::kExampleSave);
@@ -166,6 +171,7 @@ const FailingSave kFailingSaves[] = {
        fs::remove(dir.path());
        return std::shared_ptr<void>();
      }},
+#endif
 };
 
 void PrintTo(const FailingSave& row, std::ostream* os) { *os << row.name; }

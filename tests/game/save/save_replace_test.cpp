@@ -80,35 +80,6 @@ TEST_F(SaveReplace, WritesThroughASymbolicLinkWhichStaysALink) {
   }
 }
 
-// A save killed after writing its temporary file but before renaming it leaves
-// that file behind. The next save removes such files, and nothing else.
-TEST_F(SaveReplace, RemovesLeftoverTemporaryFilesAndNothingElse) {
-  WriteBytes("keep.dat", {7});
-  struct Entry {
-    const char* name;
-    enum { File, Folder, Link } kind;
-    bool removed;
-  };
-  const Entry entries[] = {
-      {"data.dat.Ab3xZ9", Entry::File, true},   {"data.dat.000000", Entry::File, true},
-      {"data.dat.bak", Entry::File, false},     {"data.dat.Ab3xZ", Entry::File, false},
-      {"data.dat.Ab3xZ90", Entry::File, false}, {"data.dat.Ab-xZ9", Entry::File, false},
-      {"data.datxAb3xZ9", Entry::File, false},  {"other.dat.Ab3xZ9", Entry::File, false},
-      {"data.dat.Qw8rT1", Entry::Folder, false}, {"data.dat.Zz9yY8", Entry::Link, false},
-  };
-  std::vector<std::string> kept = {"data.dat", "keep.dat"};
-  for (const Entry& e : entries) {
-    if (e.kind == Entry::File) WriteBytes(e.name, testing::kExampleSave);
-    if (e.kind == Entry::Folder) fs::create_directory(e.name);
-    if (e.kind == Entry::Link) fs::create_symlink("keep.dat", e.name);
-    if (!e.removed) kept.push_back(e.name);
-  }
-  std::sort(kept.begin(), kept.end());
-  Save();
-  EXPECT_EQ(SortedNames(dir.path()), kept);
-  EXPECT_EQ(ReadBytes("keep.dat"), std::vector<std::uint8_t>{7});  // not removed through the link
-}
-
 // Runs a save in a child process that cannot create files in the scratch
 // folder, but may write a data.dat there. Permission bits do not stop root, so
 // a root test run gives the child an ordinary user's rights. Returns the

@@ -1,4 +1,4 @@
-#include "game/save/atomic_file.h"
+#include "files/atomic_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+
+#include "files/temporary_name.h"
 
 namespace magicshop {
 
@@ -98,16 +100,6 @@ bool WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes
   return ok;
 }
 
-// A name that mkstemp made from `base`: base + "." + six of its letters.
-bool IsTemporaryName(const std::string& name, const std::string& base) {
-  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') {
-    return false;
-  }
-  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  });
-}
-
 // A save killed between writing its temporary file and renaming it leaves
 // that file behind; the next save clears away such files, and only those.
 void RemoveLeftoverTemporaries(const std::string& target) {
@@ -116,7 +108,7 @@ void RemoveLeftoverTemporaries(const std::string& target) {
   if (listing == nullptr) return;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string name = entry->d_name;
-    if (!IsTemporaryName(name, base)) continue;
+    if (!files::IsTemporaryName(name, base)) continue;
     struct stat info {};
     if (::fstatat(::dirfd(listing), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
       ::unlinkat(::dirfd(listing), name.c_str(), 0);

@@ -13,9 +13,10 @@ namespace magicshop {
 // The slot's file name, the same on every front end.
 inline constexpr std::string_view kSaveFileName = "data.dat";
 
-// Reads what a load needs of the save file `path`: the fixed block and as many
-// entries as it counts, or less if the file ends sooner. Never reads (or
-// allocates for) more than that, whatever the file's size or its count says.
+// Reads what a load needs of the save file `path` (UTF-8): the fixed block and
+// as many entries as it counts, or less if the file ends sooner. Never reads
+// (or allocates for) more than that, whatever the file's size or its count
+// says. Anything but a plain file counts as no save.
 SaveFileBytes ReadSaveFileBytes(const std::string& path);
 
 class FileSaveSlot : public SaveSlot {

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the portable layers (the rules, the files layer, the view session and
+# the picture and bell reading) for Windows with Debian's mingw-w64 into
+# build-windows/, and runs their tests there under Wine.
+# Usage: scripts/windows.sh [--host-build DIR]
+#   DIR: a native build of this tree whose generators it runs (scripts/test.sh
+#   passes its own); without it, build-windows/host is made.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+
+host_build=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --host-build) host_build=$(cd "$2" && pwd); shift ;;
+    *) echo "usage: $0 [--host-build DIR]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+out=build-windows
+third=$out/third_party
+scripts/install-deps.sh windows
+scripts/jpeg-source.sh "$third"
+jobs=$(nproc)
+toolchain=$repo/cmake/mingw-w64.cmake
+
+# libjpeg-turbo from Debian's source, for Windows, without SIMD (which would
+# need nasm), as a static library.
+jpeg_src=$(ls -d "$third"/libjpeg-turbo-*/ | head -n1)
+jpeg=$repo/$third/jpeg
+if [ ! -f "$jpeg/lib/libjpeg.a" ]; then
+  cmake -S "$jpeg_src" -B "$third/jpeg-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DWITH_SIMD=0 -DENABLE_SHARED=0 -DWITH_TURBOJPEG=0 >/dev/null
+  cmake --build "$third/jpeg-build" -j"$jobs" --target jpeg-static
+  mkdir -p "$jpeg/include" "$jpeg/lib"
+  cp "$third/jpeg-build/libjpeg.a" "$jpeg/lib/"
+  cp "$third/jpeg-build/jconfig.h" "$jpeg_src/jpeglib.h" "$jpeg_src/jmorecfg.h" "$jpeg_src/jerror.h" "$jpeg/include/"
+fi
+
+host_option=()
+[ -n "$host_build" ] && host_option=(-DMAGICSHOP_HOST_BUILD="$host_build")
+cmake -S . -B $out/build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_BENCH=OFF -DMAGICSHOP_BUILD_TESTS=ON \
+  -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" "${host_option[@]}" >/dev/null
+cmake --build $out/build -j"$jobs"
+
+# A Wine of its own, made on the first run, quiet, and without the .NET and
+# browser engines it would otherwise offer to install.
+export WINEPREFIX=$repo/$out/wine
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wineboot --init >/dev/null 2>&1 || true
+fi
+ctest --test-dir $out/build --output-on-failure
