@@ -48,8 +48,14 @@ void ShownTextCheck::Look(const std::string& where, const std::string& text) {
   if (seen.size() < 5000 && std::find(seen.begin(), seen.end(), text) == seen.end()) seen.push_back(text);
 }
 
-void ShownTextCheck::ShowControl(std::size_t index, const view::ControlFace& face, const view::Box&,
+void ShownTextCheck::ShowTitle(const std::string& caption) {
+  RecordingScreen::ShowTitle(caption);
+  Look("title", caption);
+}
+
+void ShownTextCheck::ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box,
                                  unsigned changes) {
+  RecordingScreen::ShowControl(index, face, box, changes);
   const std::string name(WindowControls()[index].name);
   if (changes & view::kCaption) Look(name, face.caption);
   if (changes & view::kItems) {
@@ -58,11 +64,12 @@ void ShownTextCheck::ShowControl(std::size_t index, const view::ControlFace& fac
 }
 
 void ShownTextCheck::ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) {
+  RecordingScreen::ShowAccessible(index, accessible, changes);
   if (changes & view::kName) Look("screen reader's name of " + std::string(WindowControls()[index].name), accessible.name);
 }
 
 void ShownTextCheck::OpenErrorBox(const std::string& caption, const std::string& message) {
-  ++error_boxes;
+  RecordingScreen::OpenErrorBox(caption, message);
   Look("error box title", caption);
   Look("error box", message);
 }

@@ -112,7 +112,7 @@ TEST(EnglishPlay, RandomPlayShowsNoJapanese) {
       english.Look("question", question.text);
     }
   }
-  EXPECT_GT(english.error_boxes, 0) << "no missing file was met";
+  EXPECT_GT(english.error_box_count, 0) << "no missing file was met";
   EXPECT_TRUE(english.japanese.empty()) << ::testing::PrintToString(english.japanese);
 }
 

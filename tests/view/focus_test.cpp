@@ -9,31 +9,11 @@
 #include <vector>
 
 #include "tests/support/fake_platform.h"
+#include "tests/support/recording_screen.h"
 #include "view/session.h"
 
 namespace magicshop::view {
 namespace {
-
-// Keeps what the session last said about the focus and each control.
-class FocusScreen : public Screen {
- public:
-  void ShowTitle(const std::string&) override {}
-  void ShowControl(std::size_t, const ControlFace&, const Box&, unsigned) override {}
-  void SetHeartbeat(int) override {}
-  void OpenErrorBox(const std::string&, const std::string& message) override { boxes.push_back(message); }
-  TextSize MeasureText(std::size_t, const std::string& text) override { return {static_cast<int>(text.size()) * 7, 15}; }
-  void ShowFocus(std::optional<std::size_t> index) override { focus = index; }
-  void ShowAccessible(std::size_t index, const Accessible& accessible, unsigned changes) override {
-    if (access.size() <= index) access.resize(index + 1);
-    access[index] = accessible;
-    reported.push_back({index, changes});
-  }
-
-  std::optional<std::size_t> focus;
-  std::vector<Accessible> access;
-  std::vector<std::pair<std::size_t, unsigned>> reported;
-  std::vector<std::string> boxes;
-};
 
 class FocusTest : public ::testing::Test {
  protected:
@@ -53,7 +33,7 @@ class FocusTest : public ::testing::Test {
 
   testing::FakePlatform platform;
   Session session{platform};
-  FocusScreen screen;
+  testing::RecordingScreen screen;
   TForm1& form = session.Form();
 };
 
@@ -205,8 +185,8 @@ TEST_F(FocusTest, AButtonThatComesBackTakesTheFocusNothingHeld) {
   form.Button13.Enabled = true;
   session.Show();
   EXPECT_EQ(FocusName(), "Button13");
-  EXPECT_TRUE(screen.access[Index("Button13")].focused);
-  EXPECT_TRUE(screen.access[Index("Button13")].enabled);
+  EXPECT_TRUE(screen.AccessOf(Index("Button13")).focused);
+  EXPECT_TRUE(screen.AccessOf(Index("Button13")).enabled);
 }
 
 // A click takes the focus to what was clicked, and does nothing else new.
@@ -222,12 +202,12 @@ TEST_F(FocusTest, AClickTakesTheFocus) {
 TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
   const auto exposed = [&] {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < screen.access.size(); ++i) {
-      if (screen.access[i].exposed) names.emplace_back(session.Definition(i).name);
+    for (std::size_t i = 0; i < session.ControlCount(); ++i) {
+      if (screen.AccessOf(i).exposed) names.emplace_back(session.Definition(i).name);
     }
     return names;
   };
-  const auto of = [&](std::string_view name) { return screen.access[Index(name)]; };
+  const auto of = [&](std::string_view name) { return screen.AccessOf(Index(name)); };
   // The title: its panel, picture and two buttons, nothing of the shop.
   EXPECT_EQ(exposed(), (std::vector<std::string>{"Panel6", "Image6", "Button12", "Button13"}));
   EXPECT_EQ(of("Button12").role, Role::Button);

@@ -8,34 +8,12 @@
 #include <vector>
 
 #include "tests/support/fake_platform.h"
+#include "tests/support/recording_screen.h"
 
 namespace magicshop::view {
 namespace {
 
-// Records what the session asks a front end to draw.
-class RecordingScreen : public Screen {
- public:
-  void ShowTitle(const std::string& caption) override { titles.push_back(caption); }
-  void ShowControl(std::size_t index, const ControlFace& face, const Box& box, unsigned changes) override {
-    shown.push_back({index, box, changes, face.caption});
-  }
-  void SetHeartbeat(int interval) override { heartbeats.push_back(interval); }
-  void OpenErrorBox(const std::string&, const std::string& message) override { boxes.push_back(message); }
-  TextSize MeasureText(std::size_t, const std::string& text) override {
-    return {static_cast<int>(text.size()) * 7, 15};
-  }
-
-  struct Shown {
-    std::size_t index;
-    Box box;
-    unsigned changes;
-    std::string caption;
-  };
-  std::vector<std::string> titles;
-  std::vector<Shown> shown;
-  std::vector<int> heartbeats;
-  std::vector<std::string> boxes;
-};
+using testing::RecordingScreen;
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -140,15 +118,15 @@ TEST_F(SessionTest, OneErrorBoxAfterTheInputAndTicksGoOnUnderIt) {
   platform.missing_files.insert("/game/img/mori.jpg");
   form.State.Money = 1000;
   Click("Button4");
-  ASSERT_EQ(screen.boxes.size(), 1u);
-  EXPECT_NE(screen.boxes[0].find("mori.jpg"), std::string::npos);
+  ASSERT_EQ(screen.error_boxes.size(), 1u);
+  EXPECT_NE(screen.error_boxes[0].message.find("mori.jpg"), std::string::npos);
   EXPECT_TRUE(session.ErrorBoxOpen());
   session.Report("later");
   session.Tick();
-  EXPECT_EQ(screen.boxes.size(), 1u);
+  EXPECT_EQ(screen.error_boxes.size(), 1u);
   session.ErrorBoxClosed();
   session.Report("after the box");  // outside any input: opens at once
-  EXPECT_EQ(screen.boxes.back(), "after the box");
+  EXPECT_EQ(screen.error_boxes.back().message, "after the box");
 }
 
 // Labels grow with their measured caption but Width 0 still hides them; the
@@ -159,7 +137,7 @@ TEST_F(SessionTest, BoxesFollowOneRuleForEveryFrontEnd) {
   form.Timer1.Interval = 3000;
   session.Show();
   const std::size_t label = Index("Label3");
-  EXPECT_EQ(session.BoxOf(label).width, static_cast<int>(form.Label3.Caption.size()) * 7);
+  EXPECT_EQ(session.BoxOf(label).width, static_cast<int>(form.Label3.Caption.size()) * RecordingScreen::kByteWidth);
   EXPECT_EQ(session.BoxOf(Index("Panel1")).width, form.ClientWidth);
   EXPECT_EQ(screen.heartbeats.back(), 3000);
   for (const auto& shown : screen.shown) EXPECT_NE(shown.index, Index("Timer1"));
@@ -174,19 +152,12 @@ TEST_F(SessionTest, BoxesFollowOneRuleForEveryFrontEnd) {
 // once.
 TEST_F(SessionTest, WhatChangesUnderACoverIsShownWhenItCanBeSeen) {
   const std::size_t countdown = Index("Label28");
-  auto shown_of = [&](std::size_t index) {
-    std::vector<RecordingScreen::Shown> found;
-    for (const auto& shown : screen.shown) {
-      if (shown.index == index) found.push_back(shown);
-    }
-    return found;
-  };
   const std::string before = session.Face(countdown).caption;
   form.Panel4.Width = 695;
   session.Show();
-  EXPECT_EQ(shown_of(Index("Panel4")).size(), 1u);
+  EXPECT_EQ(screen.ShownOf(Index("Panel4")).size(), 1u);
   for (int i = 0; i < 3; ++i) session.Tick();
-  EXPECT_TRUE(shown_of(countdown).empty());
+  EXPECT_TRUE(screen.ShownOf(countdown).empty());
   EXPECT_NE(form.Label28.Caption, before);
   EXPECT_EQ(session.Face(countdown).caption, before) << "the face last shown stays";
 
@@ -196,21 +167,21 @@ TEST_F(SessionTest, WhatChangesUnderACoverIsShownWhenItCanBeSeen) {
   form.Button4.Enabled = false;
   session.Show();
   EXPECT_EQ(screen.heartbeats.back(), 3000);
-  EXPECT_TRUE(shown_of(forest).empty());
+  EXPECT_TRUE(screen.ShownOf(forest).empty());
 
   form.Panel4.Width = 0;
   session.Show();
-  ASSERT_EQ(shown_of(forest).size(), 1u);
-  EXPECT_EQ(shown_of(forest)[0].changes & (kBox | kEnabled), kBox | kEnabled);
-  EXPECT_EQ(shown_of(forest)[0].box.left, form.Button4.Left);
+  ASSERT_EQ(screen.ShownOf(forest).size(), 1u);
+  EXPECT_EQ(screen.ShownOf(forest)[0].changes & (kBox | kEnabled), kBox | kEnabled);
+  EXPECT_EQ(screen.ShownOf(forest)[0].box.left, form.Button4.Left);
   EXPECT_FALSE(session.Face(forest).enabled);
-  ASSERT_EQ(shown_of(countdown).size(), 1u);
-  EXPECT_TRUE(shown_of(countdown)[0].changes & kCaption);
-  EXPECT_EQ(shown_of(countdown)[0].caption, form.Label28.Caption);
+  ASSERT_EQ(screen.ShownOf(countdown).size(), 1u);
+  EXPECT_TRUE(screen.ShownOf(countdown)[0].changes & kCaption);
+  EXPECT_EQ(screen.ShownOf(countdown)[0].caption, form.Label28.Caption);
   EXPECT_EQ(session.Face(countdown).caption, form.Label28.Caption);
   screen.shown.clear();
   session.Show();
-  EXPECT_TRUE(shown_of(countdown).empty()) << "shown once";
+  EXPECT_TRUE(screen.ShownOf(countdown).empty()) << "shown once";
 }
 
 // The title's first frame draws only what can be seen: under its cover the
@@ -226,23 +197,16 @@ TEST(SessionFirstShow, WhatLiesUnderTheTitlesCoverWaitsForItToGo) {
   const std::size_t button = *session.IndexOf("Button1");
   const std::size_t label = *session.IndexOf("Label1");
   const std::size_t new_game = *session.IndexOf("Button12");
-  auto changes_of = [&](std::size_t index) {
-    unsigned changes = 0;
-    for (const auto& shown : screen.shown) {
-      if (shown.index == index) changes |= shown.changes;
-    }
-    return changes;
-  };
-  EXPECT_EQ(changes_of(picture) & (kBox | kPicture), kBox);
-  EXPECT_EQ(changes_of(button) & (kBox | kCaption), kBox);
-  EXPECT_TRUE(changes_of(label) & kCaption);
+  EXPECT_EQ(screen.ChangesOf(picture) & (kBox | kPicture), kBox);
+  EXPECT_EQ(screen.ChangesOf(button) & (kBox | kCaption), kBox);
+  EXPECT_TRUE(screen.ChangesOf(label) & kCaption);
   EXPECT_GT(session.BoxOf(label).width, 0);
-  EXPECT_TRUE(changes_of(new_game) & kCaption);
+  EXPECT_TRUE(screen.ChangesOf(new_game) & kCaption);
 
   screen.shown.clear();
   session.Click(new_game);
-  EXPECT_TRUE(changes_of(picture) & kPicture);
-  EXPECT_TRUE(changes_of(button) & kCaption);
+  EXPECT_TRUE(screen.ChangesOf(picture) & kPicture);
+  EXPECT_TRUE(screen.ChangesOf(button) & kCaption);
   EXPECT_EQ(session.Face(button).caption, "仕入れる");
 }
 

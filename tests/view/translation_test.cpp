@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/fake_platform.h"
+#include "tests/support/recording_screen.h"
 #include "view/languages.h"
 #include "view/session.h"
 
@@ -97,45 +98,23 @@ TEST(Languages, ChosenFromTheEnvironmentAsGettextDoes) {
 
 // The session shows every text in its language, measured after translation,
 // and a question reaches the platform translated.
-class RecordingScreen : public Screen {
- public:
-  void ShowTitle(const std::string& caption) override { title = caption; }
-  void ShowControl(std::size_t index, const ControlFace& face, const Box& box, unsigned) override {
-    captions[index] = face.caption;
-    boxes[index] = box;
-  }
-  void SetHeartbeat(int) override {}
-  void OpenErrorBox(const std::string& caption, const std::string& message) override { box = caption + ": " + message; }
-  TextSize MeasureText(std::size_t, const std::string& text) override {
-    measured.push_back(text);
-    return {static_cast<int>(text.size()) * 7, 15};
-  }
-  void ShowAccessible(std::size_t index, const Accessible& accessible, unsigned) override {
-    names[index] = accessible.name;
-  }
-  std::string title, box;
-  std::map<std::size_t, std::string> captions, names;
-  std::map<std::size_t, Box> boxes;
-  std::vector<std::string> measured;
-};
-
 TEST(Translation, SessionShowsAndMeasuresInItsLanguage) {
   testing::FakePlatform platform;
   Session session(platform);
-  RecordingScreen screen;
+  testing::RecordingScreen screen;
   session.Attach(screen);
   const std::size_t money = *session.IndexOf("Label1");  // under the title's cover until a language is chosen
   const std::size_t title_picture = *session.IndexOf("Image6");
   EXPECT_EQ(screen.title, "ルピナート(フリー版)");
-  EXPECT_EQ(screen.captions[*session.IndexOf("Button12")], "はじめからスタート");
-  EXPECT_EQ(screen.names[title_picture], "タイトル");
+  EXPECT_EQ(screen.Face(*session.IndexOf("Button12")).caption, "はじめからスタート");
+  EXPECT_EQ(screen.AccessOf(title_picture).name, "タイトル");
 
   session.SetLanguage("en");
   EXPECT_EQ(session.Language(), "en");
   EXPECT_EQ(screen.title, "Lupinart (free edition)");
-  EXPECT_EQ(screen.captions[money], "Gold");
-  EXPECT_EQ(screen.boxes[money].width, 4 * 7);  // the label grew with "Gold", not "所持金"
-  EXPECT_EQ(screen.names[title_picture], "Title") << "a screen reader hears the new language at once";
+  EXPECT_EQ(screen.Face(money).caption, "Gold");
+  EXPECT_EQ(screen.BoxOf(money).width, 4 * testing::RecordingScreen::kByteWidth);  // grew with "Gold", not "所持金"
+  EXPECT_EQ(screen.AccessOf(title_picture).name, "Title") << "a screen reader hears the new language at once";
   EXPECT_EQ(std::count(screen.measured.begin(), screen.measured.end(), "Gold"), 1);
   EXPECT_EQ(session.Face(*session.IndexOf("Button12")).caption, "New game");
 
@@ -147,11 +126,13 @@ TEST(Translation, SessionShowsAndMeasuresInItsLanguage) {
   EXPECT_EQ(platform.questions[0].caption, "Forest");
 
   session.Report("セーブデータのフォルダが見つかりません。");
-  EXPECT_EQ(screen.box, "Lupinart (free edition): The folder for saved games cannot be found.");
+  ASSERT_EQ(screen.error_boxes.size(), 1u);
+  EXPECT_EQ(screen.error_boxes[0].caption, "Lupinart (free edition)");
+  EXPECT_EQ(screen.error_boxes[0].message, "The folder for saved games cannot be found.");
 
   session.SetLanguage("ja");
-  EXPECT_EQ(screen.captions[money], "所持金");
-  EXPECT_EQ(screen.names[*session.IndexOf("Image1")], "店の様子");
+  EXPECT_EQ(screen.Face(money).caption, "所持金");
+  EXPECT_EQ(screen.AccessOf(*session.IndexOf("Image1")).name, "店の様子");
   EXPECT_EQ(screen.title, "ルピナート(フリー版)");
 }
 
