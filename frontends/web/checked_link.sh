@@ -5,7 +5,9 @@
 out=$("$@" 2>&1)
 status=$?
 [ -n "$out" ] && printf '%s\n' "$out" >&2
-if [ $status -eq 0 ] && printf '%s\n' "$out" | grep -q 'non-matching pattern'; then
+# Binaryen says "non-matching pattern" of a name with a wildcard,
+# "non-existing function name" of one without.
+if [ $status -eq 0 ] && printf '%s\n' "$out" | grep -q 'Asyncify onlylist contained a non-'; then
   echo "error: the Asyncify list in frontends/web/CMakeLists.txt names functions the program does not have" >&2
   status=1
 fi
