@@ -33,7 +33,7 @@ jobs=$(nproc)
 cmake -S . -B $out/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAGICSHOP_BUILD_GUI=OFF \
   -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF >/dev/null
 cmake --build $out/native -j"$jobs" --target magicshop_assets magicshop_print_page_texts \
-  magicshop_print_title_frame
+  magicshop_print_page_names magicshop_print_page_fonts magicshop_print_title_frame
 assets=$repo/$out/native/assets
 
 # libjpeg-turbo from Debian's source, for WebAssembly, without SIMD. CMake's
@@ -54,22 +54,24 @@ emcmake cmake -S . -B $out/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_C
   -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Os -DMAGICSHOP_BUILD_WEB=ON \
   -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF \
   -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" -DMAGICSHOP_ASSET_DIR="$assets" >/dev/null
-cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_web_pictures magicshop_replay
+cmake --build $out/wasm -j"$jobs" --target magicshop_web magicshop_web_pictures magicshop_web_font \
+  magicshop_web_language_choice magicshop_replay
 
 site=$out/site
 rm -rf $site.new
 mkdir -p $site $site.new
 # A file no longer built must not stay in the site, where the service worker
 # would keep it: the site is made afresh, keeping only the slow-to-make bell
-# and font from the last build.
-for kept in bell.ogg ipagp-game.woff2; do
-  if [ -f $site/$kept ]; then cp -p $site/$kept $site.new/; fi
-done
+# from the last build.
+if [ -f $site/bell.ogg ]; then cp -p $site/bell.ogg $site.new/; fi
 rm -rf $site
 mv $site.new $site
 cp frontends/web/site/manifest.webmanifest $site/
 web=$out/wasm/frontends/web
-cp $web/magicshop.js $web/magicshop.wasm $web/magicshop.data $web/img.js $web/img.data $site/
+# The font is the window's cut, made by the build as a web font; the page's
+# choice of language is the program's rule, built on its own.
+cp $web/magicshop.js $web/magicshop.wasm $web/magicshop.data $web/img.js $web/img.data $web/ipagp-game.woff2 \
+  $web/language_choice.js $site/
 # The app's icons, from the same generator as the pictures.
 cp "$assets/icons/192x192.png" $site/icon-192.png
 cp "$assets/icons/512x512.png" $site/icon-512.png
@@ -94,18 +96,13 @@ fi
 # The page's own words in every language the program speaks, from the same
 # catalogues; stamp_site.py puts them into the page with its other scripts.
 $out/native/tools/magicshop_print_page_texts >$site/page_texts.js
+# The program's enums by name, and the window's font families, for the page's
+# scripts and styles.
+$out/native/tools/magicshop_print_page_names >$site/page_names.js
+$out/native/tools/magicshop_print_page_fonts >$site/page_fonts.css
 # The title as the program's first frame draws it, with the stored picture it
 # shows, which the page draws while the program downloads.
 $out/native/tools/magicshop_print_title_frame "$assets" >$site/title_frame.js
-
-# The shipped font, cut down to the characters the game can show, in every
-# language of its catalogues.
-$python tools/texts/game_characters.py game view media frontends po docs/help >$out/characters.txt
-if [ ! -f $site/ipagp-game.woff2 ] || [ $out/characters.txt -nt $site/ipagp-game.woff2 ]; then
-  $python -m fontTools.subset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
-    --text-file=$out/characters.txt --flavor=woff2 --layout-features='*' \
-    --output-file=$site/ipagp-game.woff2
-fi
 
 # Last, when every other file is in place: the page with its scripts, and the
 # version they all make together.

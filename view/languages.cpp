@@ -2,27 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
+
+#include "view/language_choice.h"
 
 namespace magicshop::view {
 
 namespace {
-
-// "en_GB.UTF-8@euro" and "en-GB" both give "en_GB".
-std::string Normalised(std::string_view tag) {
-  tag = tag.substr(0, tag.find_first_of(".@"));
-  std::string name(tag);
-  for (char& c : name) {
-    if (c == '-') c = '_';
-  }
-  return name;
-}
-
-bool Have(std::string_view language) {
-  for (const std::string& have : Languages()) {
-    if (have == language) return true;
-  }
-  return false;
-}
 
 std::vector<std::string> Split(std::string_view list) {
   std::vector<std::string> parts;
@@ -60,14 +46,11 @@ Translator TranslatorFor(std::string_view language) {
 }
 
 std::string FirstAvailable(const std::vector<std::string>& wanted) {
-  for (const std::string& tag : wanted) {
-    const std::string name = Normalised(tag);
-    if (name.empty()) continue;
-    if (Have(name)) return name;
-    const std::string bare = name.substr(0, name.find('_'));
-    if (Have(bare)) return bare;
-  }
-  return std::string(kSourceLanguage);
+  // Languages() begins with the source language, chosen when none is wanted.
+  const std::vector<std::string> languages = Languages();
+  const std::vector<std::string_view> have(languages.begin(), languages.end());
+  const std::vector<std::string_view> tags(wanted.begin(), wanted.end());
+  return languages[ChooseLanguage(tags, have)];
 }
 
 std::string LanguageFromEnvironment(const std::function<const char*(const char*)>& get) {

@@ -30,7 +30,7 @@ Translator TranslatorFor(std::string_view language);
 
 // The first of a list of wanted languages ("en_GB.UTF-8", "pt-BR", "fr") that
 // the game has, trying each without its country too; the source language
-// when none is.
+// when none is (ChooseLanguage over Languages()).
 std::string FirstAvailable(const std::vector<std::string>& wanted);
 
 // The language a gettext program would speak under these environment

@@ -7,15 +7,15 @@ Usage: bench/web/run.py [SITE_DIR]   (default build-web/site; build it with
 scripts/web.sh --build-only)"""
 import pathlib
 import shutil
-import socket
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+# The server and browser are those of the page's tests.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / 'tests' / 'frontends' / 'web'))
+from browser import Server, chromium  # noqa: E402
 
 RUNS = 5
 # Ticks per batch; the figure is the median of BATCHES batches, after WARM_UP
@@ -29,21 +29,6 @@ PLAIN_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>plain</t
 <link rel="icon" href="data:,"></head><body style="margin:0;background:#000">
 <img id="p" src="plain.jpg" width="688" height="453"
  onload="requestAnimationFrame(() => performance.mark('plain-picture'))"></body></html>"""
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
-        return s.getsockname()[1]
-
-
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 f'--user-data-dir={profile}', '--window-size=760,560']:
-        options.add_argument(flag)
-    return webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'), options=options)
 
 
 def mark_time(driver, url, mark):
@@ -93,12 +78,9 @@ def main():
               f'(the other pictures, after the title), '
               f'font {(site / "ipagp-game.woff2").stat().st_size}, bell.ogg {(site / "bell.ogg").stat().st_size}')
 
-        port = free_port()
-        server = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
-                                   str(served), str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
-        base = f'http://127.0.0.1:{port}/'
-        driver = browser(scratch / 'profile')
+        server = Server(served)
+        base = server.url
+        driver = chromium(scratch / 'profile', window='760,560')
         # The title is painted by the page from the build's record of it, or
         # by the program, whichever comes first; the program's own first
         # frame is shown beside it.
@@ -146,8 +128,7 @@ def main():
         if driver:
             driver.quit()
         if server:
-            server.terminate()
-            server.wait()
+            server.stop()
         shutil.rmtree(scratch, ignore_errors=True)
 
 

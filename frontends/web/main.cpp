@@ -112,8 +112,8 @@ EMSCRIPTEN_KEEPALIVE void web_line_click(int index, int row) {
 EMSCRIPTEN_KEEPALIVE void web_line_double_click(int index, int row) {
   if (game) game->session->DoubleClickLine(static_cast<std::size_t>(index), row);
 }
-// A key for the control that has the focus (view::Key's order: Tab, BackTab,
-// Enter, Space, Up, Down, Left, Right); 1 when the game took it.
+// A key for the control that has the focus, a view::Key (the page has their
+// names from page_names.js); 1 when the game took it.
 EMSCRIPTEN_KEEPALIVE int web_key(int key) {
   if (!game || key < 0 || key > static_cast<int>(magicshop::view::Key::Right)) return 0;
   return game->session->Key(static_cast<magicshop::view::Key>(key)) ? 1 : 0;

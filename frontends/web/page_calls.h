@@ -68,7 +68,8 @@ void PageSlotFile(const char* path);
 void PageKeepSlot();
 
 // The modal question: open it, then wait until it is answered or the
-// heartbeat is due. Waiting gives the browser its event loop back.
+// heartbeat is due. Waiting gives the browser its event loop back. The page's
+// scripts know the events by name (page_names.js).
 void PageQuestionOpen(const char* text, const char* caption);
 enum class QuestionEvent { No = 0, Yes = 1, TickDue = 2 };
 QuestionEvent PageQuestionWait();

@@ -9,6 +9,7 @@
 
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_screen.h"
+#include "view/language_choice.h"
 #include "view/languages.h"
 #include "view/session.h"
 
@@ -94,6 +95,33 @@ TEST(Languages, ChosenFromTheEnvironmentAsGettextDoes) {
   }
   EXPECT_EQ(FirstAvailable({"de-DE", "en-US", "ja"}), "en");  // a browser's list
   EXPECT_EQ(FirstAvailable({"de-DE"}), "ja");
+}
+
+// The rule the page runs too, over languages with and without a country: a
+// country is dropped from what is wanted, never added to it.
+TEST(Languages, ChoiceTriesEachWantedThenWithoutItsCountry) {
+  constexpr std::string_view have[] = {"ja", "en", "pt_BR"};
+  struct Case {
+    std::vector<std::string_view> wanted;
+    std::size_t chosen;
+  };
+  const Case cases[] = {
+      {{}, 0},
+      {{"fr", "de-DE"}, 0},
+      {{"en"}, 1},
+      {{"en-US", "ja"}, 1},
+      {{"en_GB.UTF-8@euro"}, 1},
+      {{"", ".UTF-8", "en"}, 1},
+      {{"pt-BR"}, 2},
+      {{"pt_BR.UTF-8"}, 2},
+      {{"pt", "en"}, 1},     // no bare pt to fall back to
+      {{"pt-PT", "ja"}, 0},  // nor another country's
+      {{"EN"}, 0},           // names are compared as catalogues spell them
+      {{"ja-JP", "en"}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseLanguage(c.wanted, have), c.chosen) << ::testing::PrintToString(c.wanted);
+  }
 }
 
 // The session shows every text in its language, measured after translation,

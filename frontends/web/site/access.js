@@ -4,10 +4,17 @@
 // draws the focus rectangle and hands the keys to the game.
 'use strict';
 
-// The game's roles, in its order (view::Role), as ARIA roles.
-const AriaRole = [null, null, 'button', 'listbox', 'radio', null, 'progressbar', 'img'];
-// The keys the game answers (view::Key's order); Tab is 0 or 1 by Shift.
-const GameKey = { Tab: 0, Enter: 2, ' ': 3, ArrowUp: 4, ArrowDown: 5, ArrowLeft: 6, ArrowRight: 7 };
+// The game's roles (Role, page_names.js) as ARIA roles; the others have none.
+const AriaRole = {
+  [Role.Button]: 'button', [Role.ListBox]: 'listbox', [Role.RadioButton]: 'radio', [Role.ProgressBar]: 'progressbar',
+  [Role.Image]: 'img',
+};
+// The browser's keys that the game answers, as its keys (Key, page_names.js);
+// Shift turns Tab into BackTab.
+const GameKey = {
+  Tab: Key.Tab, Enter: Key.Enter, ' ': Key.Space, ArrowUp: Key.Up, ArrowDown: Key.Down, ArrowLeft: Key.Left,
+  ArrowRight: Key.Right,
+};
 
 const Access = {
   focused: -1,
@@ -50,7 +57,7 @@ const Access = {
     if (!el) return;
     // Hidden or under a cover: neither seen nor read (the eye misses nothing).
     if (el.hidden === exposed) el.hidden = !exposed;
-    const aria = AriaRole[role];
+    const aria = AriaRole[role] || null;
     Access.set(el, 'role', aria);
     Access.set(el, 'aria-label', name || null);  // given only to what shows no text of its own
     const takesKeys = aria === 'button' || aria === 'listbox' || aria === 'radio';
@@ -133,7 +140,7 @@ const Access = {
 
   onKey(e) {
     if (e.ctrlKey || e.altKey || e.metaKey || !(e.key in GameKey)) return;
-    const key = e.key === 'Tab' && e.shiftKey ? 1 : GameKey[e.key];
+    const key = e.key === 'Tab' && e.shiftKey ? Key.BackTab : GameKey[e.key];
     // Only Tab can leave the game (past its last control, to the page's own
     // buttons); the others would scroll the page.
     if (e.key !== 'Tab') e.preventDefault();

@@ -1,9 +1,8 @@
 // The window's controls as elements: made once from the game's table, then
 // changed where the game says. Colours come from the game's scheme, set here
 // as CSS variables that index.html's styles use.
+// Kinds are the program's (Kind, page_names.js).
 'use strict';
-
-const Kind = { Label: 0, Button: 1, Panel: 2, Image: 3, ListBox: 4, RadioButton: 5, ProgressBar: 6 };
 
 function css(rgb) { return '#' + (rgb >>> 0).toString(16).padStart(6, '0'); }
 

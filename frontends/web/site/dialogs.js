@@ -42,17 +42,18 @@ const Dialogs = {
   },
 
   tickDue() {
-    if (Dialogs.waiter) { const w = Dialogs.waiter; Dialogs.waiter = null; w(2); } else Dialogs.due = true;
+    if (Dialogs.waiter) { const w = Dialogs.waiter; Dialogs.waiter = null; w(QuestionEvent.TickDue); } else Dialogs.due = true;
   },
 
   questionOpen(text, caption) {
     Dialogs.answer = null;
     Dialogs.due = false;
-    Dialogs.question = Dialogs.modal(caption, text, [[Texts.get('yes'), () => Dialogs.give(1)], [Texts.get('no'), () => Dialogs.give(0)]]);
+    Dialogs.question = Dialogs.modal(caption, text, [[Texts.get('yes'), () => Dialogs.give(QuestionEvent.Yes)],
+      [Texts.get('no'), () => Dialogs.give(QuestionEvent.No)]]);
     Dialogs.question.id = 'question';
     Dialogs.question.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') { e.preventDefault(); Dialogs.give(1); }
-      else if (e.key === 'Escape') { e.preventDefault(); Dialogs.give(0); }
+      if (e.key === 'Enter') { e.preventDefault(); Dialogs.give(QuestionEvent.Yes); }
+      else if (e.key === 'Escape') { e.preventDefault(); Dialogs.give(QuestionEvent.No); }
     });
   },
 
@@ -60,7 +61,7 @@ const Dialogs = {
     Heartbeat.suspended = true;
     return new Promise((resolve) => {
       if (Dialogs.answer !== null) { const a = Dialogs.answer; Dialogs.answer = null; resolve(a); }
-      else if (Dialogs.due) { Dialogs.due = false; resolve(2); }
+      else if (Dialogs.due) { Dialogs.due = false; resolve(QuestionEvent.TickDue); }
       else Dialogs.waiter = resolve;
     }).then((value) => { Heartbeat.suspended = false; return value; });
   },

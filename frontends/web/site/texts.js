@@ -3,7 +3,7 @@
 // the build writes in page_texts.js), so the page has the program's languages
 // and no others. The language is the player's choice under the game, kept in
 // this browser, or else the first of the browser's languages that the game has,
-// chosen as the desktop chooses from the locale; Japanese when none is.
+// chosen by the rule the desktop follows for the locale; Japanese when none is.
 'use strict';
 
 const Texts = {
@@ -12,18 +12,21 @@ const Texts = {
 
   languages() { return Object.keys(PageTexts); },
 
-  // The first wanted language ("en-US", "pt-BR", "fr") the game has, trying
-  // each without its country too; Japanese when none is.
+  // The first wanted language ("en-US", "pt-BR", "fr") the game has, by the
+  // program's own rule, which the build gives the page as a small module
+  // (LanguageChoiceModule, language_choice.js); Japanese, the first of the
+  // game's, when none is.
   choose(wanted) {
+    const bytes = Uint8Array.from(LanguageChoiceModule.match(/../g), (digits) => parseInt(digits, 16));
+    const ended = () => { throw new Error('the language choice ended'); };
+    const rule = new WebAssembly.Instance(new WebAssembly.Module(bytes),
+      { wasi_snapshot_preview1: { proc_exit: ended } }).exports;
+    rule._initialize();
     const have = Texts.languages();
-    for (const tag of wanted) {
-      const name = String(tag).split(/[.@]/)[0].replace(/-/g, '_');
-      if (!name) continue;
-      if (have.includes(name)) return name;
-      const bare = name.split('_')[0];
-      if (have.includes(bare)) return bare;
-    }
-    return 'ja';
+    const lists = new TextEncoder().encode(have.join('\n') + '\0' + wanted.map(String).join('\n'))
+      .subarray(0, rule.language_choice_capacity());
+    new Uint8Array(rule.memory.buffer, rule.language_choice_text(), lists.length).set(lists);
+    return have[rule.language_choice(lists.length)];
   },
 
   chosen() {

@@ -11,15 +11,14 @@ import os
 import pathlib
 import re
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
 import time
 
+import browser
+from browser import Server
 from counter import asked_price, takings_shown
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
 
@@ -44,12 +43,6 @@ def wait_for(what, condition, timeout=30.0, step=0.1):
             return value
         time.sleep(step)
     fail(f'timed out waiting for {what}')
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
-        return s.getsockname()[1]
 
 
 class Game:
@@ -211,17 +204,9 @@ return over;"""
 
 
 def chromium(profile, downloads, language):
-    """Headless Chromium whose user speaks `language`."""
-    options = webdriver.ChromeOptions()
-    for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 f'--user-data-dir={profile}', '--window-size=800,720', f'--lang={language}']:
-        options.add_argument(flag)
-    options.add_experimental_option('prefs', {'download.default_directory': str(downloads),
-                                              'download.prompt_for_download': False,
-                                              'intl.accept_languages': f'{language},{language.split("-")[0]}'})
-    driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
-                              options=options)
+    """Headless Chromium whose user speaks `language`, downloading into `downloads`."""
+    driver = browser.chromium(profile, language, prefs={'download.default_directory': str(downloads),
+                                                        'download.prompt_for_download': False})
     driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': str(downloads)})
     return driver
 
@@ -308,12 +293,8 @@ def main():
         downloads = scratch / 'downloads'
         downloads.mkdir()
 
-        port = free_port()
-        server = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
-                                   site, str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        url = f'http://127.0.0.1:{port}/'
-        wait_for('the server', lambda: subprocess.run(['/usr/bin/python3', '-c',
-            f'import urllib.request; urllib.request.urlopen("{url}")'], capture_output=True).returncode == 0)
+        server = Server(site)
+        url = server.url
 
         driver = chromium(scratch / 'profile', downloads, 'ja')
         game = Game(driver)
@@ -472,8 +453,7 @@ def main():
         if driver:
             driver.quit()
         if server:
-            server.terminate()
-            server.wait()
+            server.stop()
         shutil.rmtree(scratch, ignore_errors=True)
 
 

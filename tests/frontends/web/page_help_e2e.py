@@ -13,13 +13,12 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
 
-from page_e2e import Game, fail, free_port, wait_for
+from browser import Server, chromium
+from page_e2e import Game, fail, wait_for
 
 # A shelf of herb farm goods and a reputation of 12: a customer comes soon.
 SHELF_SLOTS = ['0', '1', '2', '0', '1', '2']
@@ -75,21 +74,10 @@ def main():
     server = driver = None
     try:
         subprocess.run([tool, 'write', str(scratch), '1000', '12', *SHELF_SLOTS], check=True)
-        port = free_port()
-        server = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
-                                   site, str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        url = f'http://127.0.0.1:{port}/'
-        wait_for('the server', lambda: subprocess.run(['/usr/bin/python3', '-c',
-            f'import urllib.request; urllib.request.urlopen("{url}")'], capture_output=True).returncode == 0)
-        options = webdriver.ChromeOptions()
-        for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync',
-                     '--disable-background-networking', '--disable-component-update',
-                     f'--user-data-dir={scratch / "profile"}', '--window-size=800,720', '--lang=ja-JP']:
-            options.add_argument(flag)
+        server = Server(site)
+        url = server.url
         # A Japanese player: the page speaks the browser's language.
-        options.add_experimental_option('prefs', {'intl.accept_languages': 'ja-JP,ja'})
-        driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
-                                  options=options)
+        driver = chromium(scratch / 'profile', 'ja-JP')
         game = Game(driver)
         game.load_page(url)
 
@@ -162,8 +150,7 @@ def main():
         if driver:
             driver.quit()
         if server:
-            server.terminate()
-            server.wait()
+            server.stop()
         shutil.rmtree(scratch, ignore_errors=True)
 
 

@@ -13,15 +13,14 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from counter import asked_price, takings_shown  # noqa: E402
-from page_e2e import Game, fail, free_port, wait_for  # noqa: E402
+from browser import Server, chromium  # noqa: E402
+from page_e2e import Game, fail, wait_for  # noqa: E402
 
 START_MONEY = 1000
 # Herbs a customer always finds, and a sword to equip (catalogue slot 11).
@@ -154,21 +153,10 @@ def main():
         prepared = scratch / 'prepared'
         prepared.mkdir()
         subprocess.run([tool, 'write', str(prepared), str(START_MONEY), '12', *SHELF_SLOTS], check=True)
-        port = free_port()
-        server = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
-                                   site, str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        url = f'http://127.0.0.1:{port}/'
-        wait_for('the server', lambda: subprocess.run(['/usr/bin/python3', '-c',
-            f'import urllib.request; urllib.request.urlopen("{url}")'], capture_output=True).returncode == 0)
-        options = webdriver.ChromeOptions()
-        for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     f'--user-data-dir={scratch / "profile"}', '--window-size=800,720', '--lang=ja-JP']:
-            options.add_argument(flag)
+        server = Server(site)
+        url = server.url
         # A Japanese player: the page speaks the browser's language.
-        options.add_experimental_option('prefs', {'intl.accept_languages': 'ja-JP,ja'})
-        driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
-                                  options=options)
+        driver = chromium(scratch / 'profile', 'ja-JP')
         game = Game(driver)
         keys = Keyboard(driver)
         game.load_page(url)
@@ -307,8 +295,7 @@ def main():
         if driver:
             driver.quit()
         if server:
-            server.terminate()
-            server.wait()
+            server.stop()
         shutil.rmtree(scratch, ignore_errors=True)
 
 

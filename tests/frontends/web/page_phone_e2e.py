@@ -14,13 +14,12 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from counter import asked_price, takings_shown  # noqa: E402
-from page_e2e import Game, fail, free_port, wait_for  # noqa: E402
+from browser import Server, chromium  # noqa: E402
+from page_e2e import Game, fail, wait_for  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[3] / 'frontends' / 'web'
 RATIO = 2.625
@@ -149,26 +148,14 @@ def main():
         served = scratch / 'site'
         shutil.copytree(site, served)
 
-        port = free_port()
-        server = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
-                                   str(served), str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        url = f'http://127.0.0.1:{port}/'
-        wait_for('the server', lambda: subprocess.run(['/usr/bin/python3', '-c',
-            f'import urllib.request; urllib.request.urlopen("{url}")'], capture_output=True).returncode == 0)
+        server = Server(str(served))
+        url = server.url
 
-        options = webdriver.ChromeOptions()
-        for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     f'--user-data-dir={scratch / "profile"}', '--lang=ja']:
-            options.add_argument(flag)
-        options.add_experimental_option('prefs', {'intl.accept_languages': 'ja'})
-        options.add_experimental_option('mobileEmulation', {
+        driver = chromium(scratch / 'profile', 'ja', window=None, mobile={
             'deviceMetrics': {'width': LANDSCAPE[0], 'height': LANDSCAPE[1], 'pixelRatio': RATIO, 'touch': True,
                               'mobile': True},
             'userAgent': 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) '
                          'Chrome/120.0 Mobile Safari/537.36'})
-        driver = webdriver.Chrome(service=Service(shutil.which('chromedriver') or '/usr/bin/chromedriver'),
-                                  options=options)
         no_worker_debugger(driver)
         driver.set_page_load_timeout(60)
         phone = Phone(driver, shots)
@@ -361,8 +348,7 @@ def main():
         if driver:
             driver.quit()
         if server:
-            server.terminate()
-            server.wait()
+            server.stop()
         shutil.rmtree(scratch, ignore_errors=True)
 
 
