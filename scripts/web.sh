@@ -96,7 +96,7 @@ fi
 $out/native/tools/magicshop_print_page_texts >$site/page_texts.js
 # The title as the program's first frame draws it, with the stored picture it
 # shows, which the page draws while the program downloads.
-$out/native/tools/magicshop_print_title_frame "$assets" >$site/title_frame.js
+$out/native/tools/magicshop_print_title_frame >$site/title_frame.js
 
 # The shipped font, cut down to the characters the game can show, in every
 # language of its catalogues.

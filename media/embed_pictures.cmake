@@ -1,5 +1,5 @@
-# Turns the stored pictures (INPUT_DIR/<name>.jpg for each name in NAMES) into a
-# C++ source of byte arrays at OUTPUT. With no INPUT_DIR the list is empty.
+# Turns the stored pictures (INPUT_DIR/<image>.jpg for each image in NAMES) into
+# a C++ source of byte arrays at OUTPUT. With no INPUT_DIR the list is empty.
 cmake_minimum_required(VERSION 3.25)
 
 set(arrays "")
@@ -18,9 +18,9 @@ endif()
 file(WRITE "${OUTPUT}.tmp" "// Generated at build time from the stored pictures; do not edit.
 #include <array>
 
-#include \"frontends/qt/window/stored_pictures.h\"
+#include \"media/stored_pictures.h\"
 
-namespace magicshop::qt {
+namespace magicshop::media {
 
 namespace {
 
@@ -31,7 +31,7 @@ ${entries}};
 
 std::span<const StoredPicture> StoredPictures() { return kStored; }
 
-}  // namespace magicshop::qt
+}  // namespace magicshop::media
 ")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.tmp")
