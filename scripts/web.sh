@@ -102,7 +102,7 @@ $out/native/tools/magicshop_print_page_names >$site/page_names.js
 $out/native/tools/magicshop_print_page_fonts >$site/page_fonts.css
 # The title as the program's first frame draws it, with the stored picture it
 # shows, which the page draws while the program downloads.
-$out/native/tools/magicshop_print_title_frame "$assets" >$site/title_frame.js
+$out/native/tools/magicshop_print_title_frame >$site/title_frame.js
 
 # Last, when every other file is in place: the page with its scripts, and the
 # version they all make together.

@@ -73,9 +73,9 @@ def main():
         for name, size in sizes.items():
             print(f'  {name:16} {size:8}')
         print(f'  {"total":16} {total:8}   goal <= {400 * 1024}  {"met" if total <= 400 * 1024 else "NOT met"}')
-        print(f'  not counted: magicshop.data {(site / "magicshop.data").stat().st_size} (the title\'s pictures and '
-              f'the bell), img.data and img.js {(site / "img.data").stat().st_size + (site / "img.js").stat().st_size} '
-              f'(the other pictures, after the title), '
+        print(f'  not counted: magicshop.data {(site / "magicshop.data").stat().st_size} (the bell), '
+              f'img.data and img.js {(site / "img.data").stat().st_size + (site / "img.js").stat().st_size} '
+              f'(the pictures after the title), '
               f'font {(site / "ipagp-game.woff2").stat().st_size}, bell.ogg {(site / "bell.ogg").stat().st_size}')
 
         server = Server(served)

@@ -1,8 +1,9 @@
-// The game in a web page. The page's file pack holds the pictures and the bell
-// under the game's folder; the save slot is a folder kept in the browser's
-// storage, mounted by the page before this starts. The game captures its folder
-// at start, as on the desktop, and then works in the slot's folder, so the
-// save file lands there and nothing else does.
+// The game in a web page. The page's file packs hold the pictures and the bell
+// under the game's folder (the pictures stored with the window are built in);
+// the save slot is a folder kept in the browser's storage, mounted by the page
+// before this starts. The game captures its folder at start, as on the
+// desktop, and then works in the slot's folder, so the save file lands there
+// and nothing else does.
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,15 +21,13 @@
 #include "frontends/web/page_words.h"
 #include "frontends/web/page_hints.h"
 #include "frontends/web/page_screen.h"
-#include "frontends/web/stored_pictures.h"
 #include "frontends/web/web_platform.h"
-#include "game/form/window_definition.h"
 #include "files/file_slot.h"
-#include "media/jpeg_decoder.h"
-#include "media/load_messages.h"
+#include "media/stored_pictures.h"
 #include "view/focus.h"
 #include "view/languages.h"
 #include "view/session.h"
+#include "view/stored_pictures.h"
 
 namespace {
 
@@ -42,26 +41,6 @@ struct Game {
 };
 
 Game* game = nullptr;
-
-// Each of the window's images has its stored picture in the pack's stored/
-// folder, under the image's name. Those that can be seen now (`seen`) or the
-// others: the title shows one picture, and the rest, under the title's
-// cover, are decoded after its first frame.
-void PutStoredPictures(magicshop::view::Session& session, bool seen) {
-  const std::vector<magicshop::ControlDefinition>& definitions = magicshop::WindowControls();
-  for (std::size_t i = 0; i < definitions.size(); ++i) {
-    const magicshop::ControlDefinition& definition = definitions[i];
-    if (definition.kind != magicshop::ControlKind::Image || magicshop::view::Shown(session, i) != seen) continue;
-    auto& image = static_cast<magicshop::TImage&>(definition.get(session.Form()));
-    try {
-      const std::string path = std::string(kGameFolder) + "/" + magicshop::web::StoredPicture(definition.name);
-      image.Picture = std::make_shared<const magicshop::Picture>(
-          magicshop::media::DecodeJpeg(path, magicshop::media::NameInGameFolder(path, kGameFolder)));
-    } catch (const std::exception& error) {
-      session.Report(error.what());
-    }
-  }
-}
 
 // The page starts the program with "--lang <language>", the page's choice.
 std::string_view LanguageArgument(int argc, char** argv) {
@@ -84,7 +63,9 @@ int main(int argc, char** argv) {
   game->platform.SetSession(game->session.get());
   if (!in_game_folder) game->session->Report(magicshop::web::kNoGameFolder);
   if (::chdir(kSlotFolder) != 0) game->session->Report(magicshop::web::kNoSlotFolder);
-  PutStoredPictures(*game->session, true);
+  // The title shows one stored picture; the others, under its cover, are
+  // decoded after its first frame.
+  magicshop::view::PutStoredPictures(*game->session, magicshop::media::StoredPictures(), true);
   magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
   game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
   game->session->Attach(*game->screen);
@@ -99,7 +80,7 @@ extern "C" {
 // it does not show, and the controls' hints.
 EMSCRIPTEN_KEEPALIVE void web_after_first_frame() {
   if (!game) return;
-  PutStoredPictures(*game->session, false);
+  magicshop::view::PutStoredPictures(*game->session, magicshop::media::StoredPictures(), false);
   game->session->Show();
   magicshop::web::PageHints(*game->session);
 }

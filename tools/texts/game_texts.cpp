@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "frontends/qt/program/start_texts.h"
 #include "frontends/web/page_words.h"
 #include "view/help_page.h"
 #include "view/tooltips.h"
@@ -19,6 +18,7 @@
 #include "media/load_messages.h"
 #include "view/accessibility.h"
 #include "view/box_words.h"
+#include "view/start_texts.h"
 #include "view/translation.h"
 
 namespace magicshop::texts {
@@ -147,7 +147,7 @@ void MessageTexts(List& list) {
     }
   }
   list.Text(media::kEmptyFileReason, "box", "Why a picture could not be read.");
-  for (const char* text : qt::kStartTexts) {
+  for (const char* text : view::kStartTexts) {
     list.Text(text, "start",
               "Said at the desktop's start when the game cannot play; folders follow on lines of their own.");
   }

@@ -2,7 +2,8 @@
 // messages and buttons, the boxes' answers and the window's title, by key, in
 // every language the program speaks, translated by the same translator as the
 // window's texts. The page shows them before its program has loaded, and
-// chooses among the same languages the program has.
+// chooses among the same languages the program has. Beside them, the
+// how-to-play page the page links to in each language.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "game/form/window_definition.h"
 #include "tools/texts/js_string.h"
 #include "view/box_words.h"
+#include "view/help_page.h"
 #include "view/languages.h"
 
 namespace {
@@ -45,6 +47,10 @@ int main() {
       std::printf("    %s: %s,\n", JsString(key).c_str(), JsString(translate(text)).c_str());
     }
     std::printf("  },\n");
+  }
+  std::printf("};\n\n// The how-to-play page in each language: its own, or the Japanese one.\nconst HelpPages = {\n");
+  for (const std::string& language : magicshop::view::Languages()) {
+    std::printf("  %s: %s,\n", JsString(language).c_str(), JsString(magicshop::view::HelpPage(language)).c_str());
   }
   std::printf("};\n");
   return 0;

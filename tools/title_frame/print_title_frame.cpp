@@ -1,16 +1,15 @@
 // Prints the title's first frame as the page draws it (title_frame.js in the
 // built site), in every language the program speaks: the page's calls that
 // the program makes for it, kept for the controls that can be seen, and the
-// stored pictures it shows, from the generator's folder, put into the script
-// itself so that they need no request of their own. The page draws this as
+// stored pictures it shows, as the program has them built in, put into the
+// script itself so that they need no request of their own. The page draws this as
 // soon as its scripts run, while the program still downloads, and the
 // program's own first frame replaces it.
 //
-// Usage: magicshop_print_title_frame ASSET_DIR
+// Usage: magicshop_print_title_frame
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -19,10 +18,10 @@
 #include <vector>
 
 #include "frontends/web/page_screen.h"
-#include "frontends/web/stored_pictures.h"
 #include "game/form/platform.h"
 #include "game/form/save_slot.h"
 #include "game/form/window_definition.h"
+#include "media/stored_pictures.h"
 #include "tools/texts/js_string.h"
 #include "tools/title_frame/recorded_page_calls.h"
 #include "view/focus.h"
@@ -58,22 +57,25 @@ class TitlePlatform : public magicshop::Platform {
 
 struct TitleFrame {
   std::vector<std::string> calls;
-  std::vector<std::pair<int, std::string>> pictures;  // image index, stored picture's path
+  std::vector<std::pair<int, std::string_view>> pictures;  // image index, image name
 };
 
-// A file as a data: URL of a JPEG picture.
-std::string JpegDataUrl(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + path);
-  if (bytes.empty()) throw std::runtime_error("no picture in " + path);
+// The stored picture of an image as a data: URL of a JPEG picture.
+std::string JpegDataUrl(std::string_view image) {
+  const auto stored = magicshop::media::StoredPictures();
+  const auto found = std::find_if(stored.begin(), stored.end(),
+                                  [image](const magicshop::media::StoredPicture& p) { return p.image == image; });
+  if (found == stored.end() || found->jpeg.empty()) {
+    throw std::runtime_error("no stored picture of " + std::string(image));
+  }
+  const std::span<const std::uint8_t> bytes = found->jpeg;
   static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string url = "data:image/jpeg;base64,";
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
     const std::size_t left = bytes.size() - i;
-    std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-    if (left > 1) group |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (left > 2) group |= static_cast<unsigned char>(bytes[i + 2]);
+    std::uint32_t group = static_cast<std::uint32_t>(bytes[i]) << 16;
+    if (left > 1) group |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
+    if (left > 2) group |= bytes[i + 2];
     url += kDigits[(group >> 18) & 63];
     url += kDigits[(group >> 12) & 63];
     url += left > 1 ? kDigits[(group >> 6) & 63] : '=';
@@ -108,7 +110,7 @@ TitleFrame Record(const std::string& language) {
   const std::vector<magicshop::ControlDefinition>& definitions = magicshop::WindowControls();
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     if (definitions[i].kind == magicshop::ControlKind::Image && seen(static_cast<int>(i))) {
-      frame.pictures.emplace_back(static_cast<int>(i), magicshop::web::StoredPicture(definitions[i].name));
+      frame.pictures.emplace_back(static_cast<int>(i), definitions[i].name);
     }
   }
   return frame;
@@ -118,11 +120,10 @@ TitleFrame Record(const std::string& language) {
 
 int main(int argc, char** argv) {
   using magicshop::tools::JsString;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: magicshop_print_title_frame ASSET_DIR\n");
+  if (argc != 1) {
+    std::fprintf(stderr, "usage: %s\n", argv[0]);
     return 2;
   }
-  const std::string assets = argv[1];
   try {
     // The pictures are the same in every language: printed once, by image.
     const TitleFrame source = Record(std::string(magicshop::view::kSourceLanguage));
@@ -132,8 +133,8 @@ int main(int argc, char** argv) {
         "// Printed by the build (tools/title_frame/print_title_frame.cpp); do not edit.\n"
         "'use strict';\n\n"
         "const TitleFrame = {\n  pictures: [\n");
-    for (const auto& [index, path] : source.pictures) {
-      std::printf("    [%d, %s],\n", index, JsString(JpegDataUrl(assets + "/" + path)).c_str());
+    for (const auto& [index, image] : source.pictures) {
+      std::printf("    [%d, %s],\n", index, JsString(JpegDataUrl(image)).c_str());
     }
     std::printf("  ],\n  languages: {\n");
     for (const std::string& language : magicshop::view::Languages()) {

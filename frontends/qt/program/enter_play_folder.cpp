@@ -10,7 +10,7 @@
 
 #include "frontends/qt/desktop/play_folder.h"
 #include "frontends/qt/program/start_messages.h"
-#include "frontends/qt/program/start_texts.h"
+#include "view/start_texts.h"
 
 #ifndef MAGICSHOP_BUILD_ASSETS_FROM_EXE
 #define MAGICSHOP_BUILD_ASSETS_FROM_EXE ""
@@ -53,13 +53,13 @@ QString Explain(const desktop::FolderError& error, const view::Translator& trans
   const auto said = [&](const char* text) { return QString::fromStdString(translate(text)); };
   switch (error.kind()) {
     case Kind::kNoPictures:
-      return said(kNoPictures) + QLatin1Char('\n') + PathLines(error.paths());
+      return said(view::kNoPictures) + QLatin1Char('\n') + PathLines(error.paths());
     case Kind::kNoHome:
-      return said(kNoHome);
+      return said(view::kNoHome);
     case Kind::kInstallFolder:
-      return said(kInstallFolder) + QLatin1Char('\n') + PathLines(error.paths());
+      return said(view::kInstallFolder) + QLatin1Char('\n') + PathLines(error.paths());
     case Kind::kCannotPrepare:
-      return said(kCannotPrepare) + QLatin1Char('\n') + PathLines(error.paths()) + QStringLiteral("\n(") +
+      return said(view::kCannotPrepare) + QLatin1Char('\n') + PathLines(error.paths()) + QStringLiteral("\n(") +
              QString::fromUtf8(error.what()) + QStringLiteral(")");
   }
   return QString::fromUtf8(error.what());
@@ -69,7 +69,7 @@ QString Explain(const desktop::FolderError& error, const view::Translator& trans
 
 std::unique_ptr<desktop::FolderLock> EnterPlayFolder(const std::optional<QString>& dir,
                                                      const view::Translator& translate) {
-  const QString title = QString::fromStdString(translate(kStartTitle));
+  const QString title = QString::fromStdString(translate(view::kStartTitle));
   desktop::StartPlace place;
   place.start_dir = StartFolder();
   if (dir) place.chosen_dir = fs::path(dir->toStdString());
@@ -86,7 +86,7 @@ std::unique_ptr<desktop::FolderLock> EnterPlayFolder(const std::optional<QString
         break;
       case desktop::FolderLock::Outcome::kBusy:
         TellPlayer(StartBox::kError, title,
-                   QString::fromStdString(translate(kFolderBusy)) + QLatin1Char('\n') + Native(play.folder));
+                   QString::fromStdString(translate(view::kFolderBusy)) + QLatin1Char('\n') + Native(play.folder));
         return nullptr;
       case desktop::FolderLock::Outcome::kUnavailable:
         // A folder the game cannot write to: no save can be overwritten there.

@@ -17,9 +17,9 @@
 #include "frontends/qt/window/control_widgets.h"
 #include "frontends/qt/window/help_window.h"
 #include "frontends/qt/window/message_boxes.h"
-#include "frontends/qt/window/stored_pictures.h"
 #include "view/colors.h"
 #include "view/layout.h"
+#include "view/stored_pictures.h"
 
 namespace magicshop::qt {
 
@@ -73,7 +73,8 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
       widgets_(WindowControls().size(), nullptr),
       fonts_(WindowControls().size()) {
   // The stored pictures decode on a second thread while the widgets are made.
-  std::future<std::vector<DecodedPicture>> stored = std::async(std::launch::async, DecodeStoredPictures);
+  std::future<std::vector<media::DecodedPicture>> stored =
+      std::async(std::launch::async, [] { return media::Decode(media::StoredPictures()); });
 
   const FormDefinition& definition = WindowForm();
   setFixedSize(Form().ClientWidth, Form().ClientHeight);
@@ -103,7 +104,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   } else {
     CompleteView();
   }
-  PutStoredPictures(Form(), stored.get());
+  view::PutPictures(session_, stored.get());
   session_.SetLanguage(language);
   session_.Attach(*this);
   PlaceCentred();

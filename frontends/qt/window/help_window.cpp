@@ -1,7 +1,6 @@
 #include "frontends/qt/window/help_window.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPointer>
@@ -29,9 +28,7 @@ HelpWindow::HelpWindow(QWidget* parent, const Translate& translate, std::string_
   setWindowTitle(FromView(shown(view::kHelpTitle)));
   setOpenExternalLinks(false);
   resize(kWidth, kHeight);
-  const QString own = QStringLiteral("help.") + FromView(language) + QStringLiteral(".html");
-  const QString page = QFile::exists(QStringLiteral(":/help/") + own) ? own : FromView(view::kHelpPage);
-  setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+  setSource(QUrl(QStringLiteral("qrc:/help/") + FromView(view::HelpPage(language))));
 }
 
 // The pages name their pictures ../img/<name>; the play folder holds them.

@@ -46,8 +46,8 @@ const Texts = {
     document.title = Texts.get('title');
     for (const el of document.querySelectorAll('[data-text]')) el.textContent = Texts.get(el.dataset.text);
     const help = document.getElementById('help');
-    // docs/help holds the how-to-play page in each language the game speaks.
-    if (help) help.href = 'help/help.' + Texts.current + '.html';
+    // The build names the page of each language (HelpPages, page_texts.js).
+    if (help) help.href = 'help/' + HelpPages[Texts.current];
     const select = document.getElementById('language');
     select.setAttribute('aria-label', Texts.get('language'));
     select.value = Texts.current;

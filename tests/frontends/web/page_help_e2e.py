@@ -2,8 +2,9 @@
 """The page explains itself, in headless Chromium: the favicon is the game's
 icon; a hint shows on hover and on a long press, in the language chosen under
 the game, and while a customer waits it never covers the request line
-(Label3); the link under the game opens the how-to-play page in Japanese, with
-its pictures, and from there the English one.
+(Label3); the link under the game leads to a page in every language, and
+opens the how-to-play page in Japanese, with its pictures, and from there the
+English one.
 
 Usage: page_help_e2e.py SITE_DIR SAVE_SLOT_TOOL [SCREENSHOT_DIR]"""
 import pathlib
@@ -87,6 +88,16 @@ def main():
             'const b = new Uint8Array(await r.arrayBuffer()); return [r.status, ...b.slice(1, 4)];')
         if icon != [200, ord('P'), ord('N'), ord('G')]:
             fail(f'the favicon: {icon}')
+
+        # The link under the game leads to a page in every language the page
+        # offers: the language's own, or the Japanese one.
+        for language in [o.get_attribute('value') for o in Select(driver.find_element(By.ID, 'language')).options]:
+            Select(driver.find_element(By.ID, 'language')).select_by_value(language)
+            status = driver.execute_script('return (await fetch(document.getElementById("help").href)).status;')
+            if status != 200:
+                fail(f'the help link in {language}: {driver.find_element(By.ID, "help").get_attribute("href")} '
+                     f'answers {status}')
+        Select(driver.find_element(By.ID, 'language')).select_by_value('ja')
 
         # On the title, and with the shop open: what a control does and costs.
         expect_hint(game, 'Button12', '新しいゲーム')

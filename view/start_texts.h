@@ -1,8 +1,9 @@
 #pragma once
-// The desktop's words at start, before the window exists: why the game cannot
-// play where it was started. They are translated as the window's texts are;
-// the folders they name follow on lines of their own.
-namespace magicshop::qt {
+// A desktop's words at start, before the window exists: why the game cannot
+// play where it was started. Any desktop front end says them; they are
+// translated as the window's texts are, and the folders they name follow on
+// lines of their own.
+namespace magicshop::view {
 
 inline constexpr const char* kStartTitle = "ルピナート";
 inline constexpr const char* kFolderBusy = "このフォルダーではすでにゲームが動いています。";
@@ -16,4 +17,4 @@ inline constexpr const char* kCannotPrepare = "ゲームのフォルダーを用
 inline constexpr const char* kStartTexts[] = {kStartTitle,    kFolderBusy,   kNoPictures,
                                               kNoHome,        kInstallFolder, kCannotPrepare};
 
-}  // namespace magicshop::qt
+}  // namespace magicshop::view

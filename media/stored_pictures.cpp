@@ -1,0 +1,21 @@
+#include "media/stored_pictures.h"
+
+#include <string>
+
+#include "media/jpeg_decoder.h"
+
+namespace magicshop::media {
+
+DecodedPicture Decode(const StoredPicture& stored) {
+  const std::string source = "stored picture of " + std::string(stored.image);
+  return {stored.image, std::make_shared<const Picture>(DecodeJpeg(stored.jpeg, source))};
+}
+
+std::vector<DecodedPicture> Decode(std::span<const StoredPicture> stored) {
+  std::vector<DecodedPicture> decoded;
+  decoded.reserve(stored.size());
+  for (const StoredPicture& picture : stored) decoded.push_back(Decode(picture));
+  return decoded;
+}
+
+}  // namespace magicshop::media

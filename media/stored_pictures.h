@@ -1,0 +1,36 @@
+#pragma once
+// The pictures stored with the window, one for each of its images, under the
+// image's name: JPEG bytes built into the program (the magicshop_stored_pictures
+// library, from the generator's stored/ folder), so that the title draws before
+// any file is read.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "game/form/platform.h"
+
+namespace magicshop::media {
+
+struct StoredPicture {
+  std::string_view image;  // the image control's name
+  std::span<const std::uint8_t> jpeg;
+};
+
+// The built-in pictures (empty when the build had none to embed).
+std::span<const StoredPicture> StoredPictures();
+
+struct DecodedPicture {
+  std::string_view image;
+  std::shared_ptr<const Picture> picture;
+};
+
+// Decodes one stored picture, touching no game state, so on any thread;
+// throws PlatformError naming the image if it cannot be decoded.
+DecodedPicture Decode(const StoredPicture& stored);
+
+// Decodes them all, as Decode does.
+std::vector<DecodedPicture> Decode(std::span<const StoredPicture> stored);
+
+}  // namespace magicshop::media

@@ -1,0 +1,72 @@
+#include "view/stored_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/media/jpeg_fixtures.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/shown_text_check.h"
+#include "view/session.h"
+
+namespace magicshop::view {
+namespace {
+
+class StoredPicturesTest : public ::testing::Test {
+ protected:
+  StoredPicturesTest() { session.Attach(screen); }
+
+  TForm1& form() { return session.Form(); }
+
+  testing::FakePlatform platform;
+  Session session{platform};
+  testing::ShownTextCheck screen;
+  const std::vector<std::uint8_t> wide = testing::EncodeJpeg({.width = 40, .height = 10});
+  const std::vector<std::uint8_t> square = testing::EncodeJpeg({.width = 20, .height = 20});
+};
+
+// The title shows Image6 alone (Image1 is under its cover, Image4 on the
+// hidden game-over panel): its picture goes in before the first frame, the
+// others after it, and none is decoded twice.
+TEST_F(StoredPicturesTest, TheTitlesPictureGoesInFirstAndTheOthersAfter) {
+  const media::StoredPicture stored[] = {{"Image1", square}, {"Image6", wide}, {"Image4", square}};
+  PutStoredPictures(session, stored, true);
+  ASSERT_TRUE(form().Image6.Picture);
+  EXPECT_EQ(form().Image6.Picture->Width, 40);
+  EXPECT_EQ(form().Image6.Picture->Height, 10);
+  EXPECT_FALSE(form().Image1.Picture);
+  EXPECT_FALSE(form().Image4.Picture);
+
+  const auto title = form().Image6.Picture;
+  PutStoredPictures(session, stored, false);
+  EXPECT_EQ(form().Image6.Picture, title);
+  for (const TImage* image : {&form().Image1, &form().Image4}) {
+    ASSERT_TRUE(image->Picture) << image->Name;
+    EXPECT_EQ(image->Picture->Width, 20) << image->Name;
+  }
+  EXPECT_EQ(screen.error_boxes, 0);
+}
+
+TEST_F(StoredPicturesTest, ABrokenPictureGoesToTheErrorBoxAndTheOthersStillGoIn) {
+  const std::vector<std::uint8_t> cut(square.begin(), square.begin() + static_cast<long>(square.size() / 2));
+  const media::StoredPicture stored[] = {{"Image2", cut}, {"Image3", square}};
+  PutStoredPictures(session, stored, false);
+  EXPECT_EQ(screen.error_boxes, 1);
+  EXPECT_FALSE(form().Image2.Picture);
+  EXPECT_TRUE(form().Image3.Picture);
+}
+
+// Decoded elsewhere (the desktop decodes on a thread of its own): only the
+// window's images take a picture.
+TEST_F(StoredPicturesTest, DecodedPicturesGoIntoTheImagesOfTheirNamesOnly) {
+  const media::StoredPicture stored[] = {{"Image2", square}, {"Button2", square}, {"Image9", square}};
+  const std::vector<media::DecodedPicture> decoded = media::Decode(stored);
+  ASSERT_EQ(decoded.size(), 3u);
+  PutPictures(session, decoded);
+  EXPECT_EQ(form().Image2.Picture, decoded[0].picture);
+  EXPECT_FALSE(form().Image1.Picture);
+}
+
+}  // namespace
+}  // namespace magicshop::view

@@ -1,0 +1,22 @@
+#pragma once
+// The pictures stored with the window (media/stored_pictures.h) put into its
+// images, by the images' names, for every front end.
+#include <span>
+
+#include "media/stored_pictures.h"
+
+namespace magicshop::view {
+
+class Session;
+
+// Puts each decoded picture into the window's image of its name; a name that
+// is no image of the window is passed over.
+void PutPictures(Session& session, std::span<const media::DecodedPicture> pictures);
+
+// Decodes and puts in the stored pictures of the images that can be seen now
+// (`seen`), or of the others: a first frame needs only those it shows. A
+// picture that cannot be decoded goes to the session's error box, and the
+// others still go in.
+void PutStoredPictures(Session& session, std::span<const media::StoredPicture> stored, bool seen);
+
+}  // namespace magicshop::view
