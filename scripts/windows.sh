@@ -31,7 +31,7 @@ jpeg_src=$(ls -d "$third"/libjpeg-turbo-*/ | head -n1)
 jpeg=$repo/$third/jpeg
 if [ ! -f "$jpeg/lib/libjpeg.a" ]; then
   cmake -S "$jpeg_src" -B "$third/jpeg-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DWITH_SIMD=0 -DENABLE_SHARED=0 -DWITH_TURBOJPEG=0 >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DWITH_SIMD=0 -DENABLE_SHARED=0 -DWITH_TURBOJPEG=0 -DCMAKE_INSTALL_PREFIX="$jpeg" >/dev/null
   cmake --build "$third/jpeg-build" -j"$jobs" --target jpeg-static
   mkdir -p "$jpeg/include" "$jpeg/lib"
   cp "$third/jpeg-build/libjpeg.a" "$jpeg/lib/"

@@ -134,25 +134,29 @@ TEST_P(DecodeBadJpeg, ThrowsAJapaneseMessageNamingTheFileAndTheFault) {
   }
 }
 
+const BadCase kBadCases[] = {
+    BadCase{"missing", [](const fs::path&) {}, kCannotOpen},
+    BadCase{"empty", [](const fs::path& p) { Write(p, {}); }, kUnreadable},
+    BadCase{"not_a_jpeg", TextFile, kUnreadable}, BadCase{"truncated", Truncated, kUnreadable},
+    BadCase{"header_only", HeaderOnly, kUnreadable}, BadCase{"corrupt_scan", CorruptScan, kUnreadable},
+    BadCase{"folder", [](const fs::path& p) { fs::create_directory(p); }, kNotAFile},
+#ifndef _WIN32
+    BadCase{"named_pipe", testing::MakePipe, kNotAFile},
+#endif
+    BadCase{"file_over_8_mb",
+            [](const fs::path& p) { testing::MakeSparseFile(p, media::kMaxPictureFileBytes + 1); }, kTooLarge},
+    // 8 MB exactly is read, and found to be no picture.
+    BadCase{"file_of_8_mb", [](const fs::path& p) { testing::MakeSparseFile(p, media::kMaxPictureFileBytes); },
+            kUnreadable},
+    BadCase{"header_4097_wide", [](const fs::path& p) { ClaimingSize(p, 4097, 16); }, kTooLarge},
+    BadCase{"header_4097_tall", [](const fs::path& p) { ClaimingSize(p, 16, 4097); }, kTooLarge},
+    BadCase{"header_65000_square", [](const fs::path& p) { ClaimingSize(p, 65000, 65000); }, kTooLarge},
+    // 4096 is allowed: the decoder goes on, and finds the scan too short.
+    BadCase{"header_4096_wide", [](const fs::path& p) { ClaimingSize(p, 4096, 16); }, kUnreadable},
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    Files, DecodeBadJpeg,
-    ::testing::Values(
-        BadCase{"missing", [](const fs::path&) {}, kCannotOpen},
-        BadCase{"empty", [](const fs::path& p) { Write(p, {}); }, kUnreadable},
-        BadCase{"not_a_jpeg", TextFile, kUnreadable}, BadCase{"truncated", Truncated, kUnreadable},
-        BadCase{"header_only", HeaderOnly, kUnreadable}, BadCase{"corrupt_scan", CorruptScan, kUnreadable},
-        BadCase{"folder", [](const fs::path& p) { fs::create_directory(p); }, kNotAFile},
-        BadCase{"named_pipe", testing::MakePipe, kNotAFile},
-        BadCase{"file_over_8_mb",
-                [](const fs::path& p) { testing::MakeSparseFile(p, media::kMaxPictureFileBytes + 1); }, kTooLarge},
-        // 8 MB exactly is read, and found to be no picture.
-        BadCase{"file_of_8_mb", [](const fs::path& p) { testing::MakeSparseFile(p, media::kMaxPictureFileBytes); },
-                kUnreadable},
-        BadCase{"header_4097_wide", [](const fs::path& p) { ClaimingSize(p, 4097, 16); }, kTooLarge},
-        BadCase{"header_4097_tall", [](const fs::path& p) { ClaimingSize(p, 16, 4097); }, kTooLarge},
-        BadCase{"header_65000_square", [](const fs::path& p) { ClaimingSize(p, 65000, 65000); }, kTooLarge},
-        // 4096 is allowed: the decoder goes on, and finds the scan too short.
-        BadCase{"header_4096_wide", [](const fs::path& p) { ClaimingSize(p, 4096, 16); }, kUnreadable}),
+    Files, DecodeBadJpeg, ::testing::ValuesIn(kBadCases),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(DecodeJpegBytes, NamesTheSourceItWasGiven) {

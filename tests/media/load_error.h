@@ -1,9 +1,11 @@
 #pragma once
 // What a picture or bell load says when it fails, without letting a load that
 // blocks (on a named pipe) hang the test run.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -33,14 +35,18 @@ inline std::string LoadError(const std::function<void()>& load, const std::files
     return kLoaded;
   });
   if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return done.get();
+#ifndef _WIN32
   const int writer = pipe.empty() ? -1 : ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (writer >= 0) ::close(writer);  // the reader sees the end of the pipe
+#endif
   done.wait();
   return kBlocked;
 }
 
-// A named pipe with nobody writing to it.
+#ifndef _WIN32
+// A named pipe with nobody writing to it (Windows keeps none among files).
 inline void MakePipe(const std::filesystem::path& path) { ::mkfifo(path.c_str(), 0600); }
+#endif
 
 // A file of `bytes` zero bytes that takes no room on the disk.
 inline void MakeSparseFile(const std::filesystem::path& path, std::uintmax_t bytes) {

@@ -7,7 +7,7 @@
 
 #include "tests/media/jpeg_fixtures.h"
 #include "tests/support/fake_platform.h"
-#include "tests/support/shown_text_check.h"
+#include "tests/support/recording_screen.h"
 #include "view/session.h"
 
 namespace magicshop::view {
@@ -21,7 +21,7 @@ class StoredPicturesTest : public ::testing::Test {
 
   testing::FakePlatform platform;
   Session session{platform};
-  testing::ShownTextCheck screen;
+  testing::RecordingScreen screen;
   const std::vector<std::uint8_t> wide = testing::EncodeJpeg({.width = 40, .height = 10});
   const std::vector<std::uint8_t> square = testing::EncodeJpeg({.width = 20, .height = 20});
 };
@@ -45,14 +45,14 @@ TEST_F(StoredPicturesTest, TheTitlesPictureGoesInFirstAndTheOthersAfter) {
     ASSERT_TRUE(image->Picture) << image->Name;
     EXPECT_EQ(image->Picture->Width, 20) << image->Name;
   }
-  EXPECT_EQ(screen.error_boxes, 0);
+  EXPECT_EQ(screen.error_box_count, 0);
 }
 
 TEST_F(StoredPicturesTest, ABrokenPictureGoesToTheErrorBoxAndTheOthersStillGoIn) {
   const std::vector<std::uint8_t> cut(square.begin(), square.begin() + static_cast<long>(square.size() / 2));
   const media::StoredPicture stored[] = {{"Image2", cut}, {"Image3", square}};
   PutStoredPictures(session, stored, false);
-  EXPECT_EQ(screen.error_boxes, 1);
+  EXPECT_EQ(screen.error_box_count, 1);
   EXPECT_FALSE(form().Image2.Picture);
   EXPECT_TRUE(form().Image3.Picture);
 }
