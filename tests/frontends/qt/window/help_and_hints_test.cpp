@@ -1,13 +1,15 @@
-// What the window tells a player: each control's hint on its widget, also on
-// widgets made after the first frame; and F1's help window, with the game's
-// pictures from the play folder.
+// What the window tells a player: each control's hint on its widget in the
+// window's language, also on widgets made after the first frame; and F1's help
+// window, with the game's pictures from the play folder.
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <filesystem>
 
 #include "frontends/qt/window/help_window.h"
 #include "tests/frontends/qt/window/game_window_fixture.h"
+#include "view/languages.h"
 #include "view/tooltips.h"
 
 namespace magicshop {
@@ -15,16 +17,24 @@ namespace {
 
 using HelpAndHints = GameWindowTest;
 
-TEST_F(HelpAndHints, EveryHintIsOnItsWidget) {
-  for (const view::Hint& hint : view::Hints()) {
-    const std::string name(hint.control);
-    SCOPED_TRACE(name);
-    QWidget* widget = window.WidgetOf(name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->toolTip().toStdString(), view::HintOf(name));
+// In every language, also on the title's widgets, which are made before the
+// rest and before the window has its language.
+TEST(HelpAndHintsInEveryLanguage, EveryHintIsOnItsWidgetInTheWindowsLanguage) {
+  for (const std::string& language : view::Languages()) {
+    SCOPED_TRACE(language);
+    testing::FakePlatform platform;
+    qt::GameWindow window(platform, nullptr, language);
+    const view::Translator translate = view::TranslatorFor(language);
+    for (const view::Hint& hint : view::Hints()) {
+      const std::string name(hint.control);
+      SCOPED_TRACE(name);
+      QWidget* widget = window.WidgetOf(name);
+      ASSERT_NE(widget, nullptr);
+      EXPECT_EQ(widget->toolTip().toStdString(), view::FillIn(translate(hint.text), hint.values));
+    }
+    EXPECT_TRUE(window.WidgetOf("Button5")->toolTip().contains(QRegularExpression("5 ?G")));
+    EXPECT_TRUE(window.WidgetOf("Label1")->toolTip().isEmpty()) << "a heading with nothing to explain";
   }
-  EXPECT_TRUE(window.WidgetOf("Button5")->toolTip().contains("5G"));
-  EXPECT_TRUE(window.WidgetOf("Label1")->toolTip().isEmpty()) << "a heading with nothing to explain";
 }
 
 // The play folder, with the game's pictures, as the program enters it.
