@@ -61,6 +61,12 @@ void ShownTextCheck::ShowAccessible(std::size_t index, const view::Accessible& a
   if (changes & view::kName) Look("screen reader's name of " + std::string(WindowControls()[index].name), accessible.name);
 }
 
+void ShownTextCheck::ShowHint(std::size_t index, const std::string& hint) {
+  Look("hint of " + std::string(WindowControls()[index].name), hint);
+  hints[index] = hint;
+  ++hints_shown;
+}
+
 void ShownTextCheck::OpenErrorBox(const std::string& caption, const std::string& message) {
   ++error_boxes;
   Look("error box title", caption);
