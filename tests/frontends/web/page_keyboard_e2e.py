@@ -197,6 +197,14 @@ def main():
         keys.tab_to('Button13')
         keys.press(Keys.ENTER)
         wait_for('the load question', lambda: driver.find_elements(By.CSS_SELECTOR, '#question'))
+        # The focus starts on はい; Enter presses the button that has it, Tab moves it.
+        keys.press(Keys.TAB, Keys.ENTER)  # いいえ
+        wait_for('the question declined', lambda: not driver.find_elements(By.CSS_SELECTOR, '#question'))
+        if not game.shown('Panel6'):
+            fail('Tab and Enter in the load question loaded the game')
+        keys.tab_to('Button13')
+        keys.press(Keys.ENTER)
+        wait_for('the load question', lambda: driver.find_elements(By.CSS_SELECTOR, '#question'))
         keys.press(Keys.ENTER)  # はい
         wait_for('the loaded shop', lambda: not game.shown('Panel6') and game.money() == START_MONEY)
 
