@@ -131,6 +131,7 @@ void Describe(const Session& session, std::size_t index, bool focused, Accessibl
   } else {
     a.name.clear();
   }
+  a.labelled = there && NamingsByIndex()[index].naming != nullptr;
   a.enabled = !there || EnabledWithParents(session, index);
   a.checked = there && face.checked;
   a.focused = there && focused;
@@ -144,7 +145,7 @@ void Describe(const Session& session, std::size_t index, bool focused, Accessibl
 unsigned CompareAccess(const Accessible& was, const Accessible& now) {
   unsigned changes = 0;
   if (was.exposed != now.exposed || was.role != now.role) changes |= kExposed;
-  if (!SameText(was.name, now.name) || was.live != now.live) changes |= kName;
+  if (!SameText(was.name, now.name) || was.labelled != now.labelled || was.live != now.live) changes |= kName;
   if (was.enabled != now.enabled || was.checked != now.checked || was.focused != now.focused ||
       was.selection != now.selection) {
     changes |= kStates;

@@ -16,7 +16,12 @@ enum class Role { None, Panel, Button, ListBox, RadioButton, StaticText, Progres
 
 struct Accessible {
   Role role = Role::None;
-  std::string name;
+  std::string name;  // what a screen reader reads, in the session's language
+  // The name is not a text the control shows (a list is named by the label
+  // before it, a bar or a picture by the game's words): the front end gives it
+  // as the control's label. Otherwise a screen reader reads it from the
+  // control's own caption, which the front end shows anyway.
+  bool labelled = false;
   bool exposed = false;  // shown and not under a panel; nothing else counts when false
   bool enabled = true;   // with its parents
   bool checked = false;

@@ -4,6 +4,7 @@
 
 #include "game/save/save_import.h"
 #include "view/focus.h"
+#include "view/hint_place.h"
 #include "view/input.h"
 #include "view/languages.h"
 #include "view/tooltips.h"
@@ -31,6 +32,7 @@ Session::Session(Platform& platform, ErrorBoxes::LogLine log)
 void Session::Attach(Screen& screen) {
   screen_ = &screen;
   Show();
+  ShowHints();
   OpenWaitingBox();
 }
 
@@ -46,18 +48,35 @@ void Session::SetLanguage(std::string_view language) {
   waiting_.clear();  // nothing waits now
   // Names follow the captions, and the pictures' and bars' are translated too.
   ShowFocusAndAccess();
+  ShowHints();
 }
 
 std::optional<std::size_t> Session::IndexOf(std::string_view name) const { return WindowControlIndex(name); }
 
+// The hint is translated before its amounts go in, so the catalogue holds
+// one line per hint whatever the rules charge.
+std::string Session::Translated(const Hint& hint) const { return FillIn(Translate(hint.text), hint.values); }
+
 std::string Session::Tooltip(std::size_t index) const {
   if (index >= ControlCount()) return {};
-  // The hint is translated before its amounts go in, so the catalogue holds
-  // one line per hint whatever the rules charge.
   for (const Hint& hint : Hints()) {
-    if (hint.control == Definition(index).name) return FillIn(Translate(hint.text), hint.values);
+    if (hint.control == Definition(index).name) return Translated(hint);
   }
   return {};
+}
+
+void Session::ShowHints() {
+  for (const Hint& hint : Hints()) {
+    if (const std::optional<std::size_t> index = IndexOf(hint.control)) {
+      screen_->ShowHint(*index, Translated(hint));
+    }
+  }
+}
+
+std::optional<std::size_t> Session::HintKeepsClearOf() const {
+  static const std::optional<std::size_t> kept = WindowControlIndex(kHintKeepsClearOf);
+  if (!kept || !Seen(*kept) || shown_[*kept].caption.empty()) return std::nullopt;
+  return kept;
 }
 
 bool Session::Usable(std::size_t index) const {

@@ -33,6 +33,8 @@ struct TextSize {
   int height = 0;
 };
 
+struct Hint;
+
 // What a front end draws. The session calls it after every input with only
 // what changed.
 class Screen {
@@ -58,6 +60,11 @@ class Screen {
   // AccessChange bits). A control that is not exposed is hidden from it (and
   // lies under a panel or is hidden, so the eye misses nothing either).
   virtual void ShowAccessible(std::size_t /*index*/, const Accessible& /*accessible*/, unsigned /*changes*/) {}
+  // Control `index`'s hint, in the session's language, shown on hover (or a
+  // long press on a touch screen) where view/hint_place.h puts it. Every hint
+  // comes at Attach and again after each change of language; a control that
+  // gets none has none.
+  virtual void ShowHint(std::size_t /*index*/, const std::string& /*hint*/) {}
 };
 
 class Session {
@@ -127,6 +134,9 @@ class Session {
   const Box& BoxOf(std::size_t index) const { return boxes_[index]; }
   // The hint control `index` shows on hover; empty for none (view/tooltips.h).
   std::string Tooltip(std::size_t index) const;
+  // The control whose text no hint may cover now (view::kHintKeepsClearOf),
+  // while it can be seen and shows a line; nothing otherwise.
+  std::optional<std::size_t> HintKeepsClearOf() const;
   bool ErrorBoxOpen() const { return errors_.BoxOpen(); }
 
   // A save file from the player's disk (the web page's import): checked as a
@@ -157,6 +167,9 @@ class Session {
   void ShowFocusAndAccess();
   // What changed for screen readers about control `index`, reported.
   void ShowAccessOf(std::size_t index);
+  // Every control's hint, to the screen.
+  void ShowHints();
+  std::string Translated(const Hint& hint) const;
   // Finds again which controls cannot be seen (hidden, or under a panel) and
   // which are out of sight because of others, tells the mirror how much of
   // each to read, and adds to `updates` what it left unread and now reads.

@@ -77,12 +77,16 @@ int main(int argc, char** argv) {
 extern "C" {
 
 // After the title's first frame, what it does not need: the stored pictures
-// it does not show, and the controls' hints.
+// it does not show.
 EMSCRIPTEN_KEEPALIVE void web_after_first_frame() {
   if (!game) return;
   magicshop::view::PutStoredPictures(*game->session, magicshop::media::StoredPictures(), false);
   game->session->Show();
-  magicshop::web::PageHints(*game->session);
+}
+// The page's hint box for control `index` has been filled and measured: where
+// it goes.
+EMSCRIPTEN_KEEPALIVE void web_place_hint(int index, double width, double height) {
+  if (game && index >= 0) magicshop::web::PlaceHint(*game->session, index, width, height);
 }
 EMSCRIPTEN_KEEPALIVE void web_click(int index) {
   if (game) game->session->Click(static_cast<std::size_t>(index));
@@ -116,7 +120,6 @@ EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
   const std::vector<std::string> languages = magicshop::view::Languages();
   if (game && index >= 0 && static_cast<std::size_t>(index) < languages.size()) {
     game->session->SetLanguage(languages[static_cast<std::size_t>(index)]);
-    magicshop::web::PageHints(*game->session);
   }
 }
 EMSCRIPTEN_KEEPALIVE void web_fonts_changed() {

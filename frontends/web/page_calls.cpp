@@ -30,6 +30,15 @@ EM_JS(int, js_kept_picture, (int index, int width, int height, const char* sourc
 EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* rgba, const char* source), {
   Controls.picture(index, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4), UTF8ToString(source));
 });
+EM_JS(void, js_hint, (int index, const char* text), { Tooltip.set(index, UTF8ToString(text)); });
+EM_JS(int, js_rect, (int index, double* area), {
+  const r = Tooltip.rect(index);
+  if (!r) return 0;
+  HEAPF64.set([r.left, r.top, r.right, r.bottom], area >> 3);
+  return 1;
+});
+EM_JS(void, js_view, (double* area), { HEAPF64.set([0, 0, window.innerWidth, window.innerHeight], area >> 3); });
+EM_JS(void, js_hint_at, (int index, double left, double top), { Tooltip.at(index, left, top); });
 EM_JS(void, js_focus, (int index, int inset, int dark, int light), { Access.focus(index, inset, dark, light); });
 EM_JS(void, js_access, (int index, int role, const char* name, int exposed, int enabled, int checked, int selection,
                        int min, int max, int value, int live), {
@@ -51,15 +60,15 @@ EM_JS(int, js_font_height, (const char* font, double* height), {
 EM_JS(void, js_advances, (const char* font, const char* characters, double* advances), {
   Controls.advances(UTF8ToString(font), UTF8ToString(characters)).forEach((a, i) => { HEAPF64[(advances >> 3) + i] = a; });
 });
-EM_JS(void, js_error_box, (const char* title, const char* message), {
-  Dialogs.errorBox(UTF8ToString(title), UTF8ToString(message));
+EM_JS(void, js_error_box, (const char* title, const char* message, const char* words, int focused, int escape), {
+  Dialogs.errorBox(UTF8ToString(title), UTF8ToString(message), { words: UTF8ToString(words), focused, escape });
 });
 EM_JS(void, js_bell, (), { Bell.ring(); });
 EM_JS(void, js_closed, (), { Heartbeat.close(); });
 EM_JS(void, js_slot_file, (const char* path), { Slot.setFile(UTF8ToString(path)); });
 EM_JS(void, js_keep_slot, (), { Slot.keep(); });
-EM_JS(void, js_question_open, (const char* text, const char* caption), {
-  Dialogs.questionOpen(UTF8ToString(text), UTF8ToString(caption));
+EM_JS(void, js_question_open, (const char* text, const char* caption, const char* words, int focused, int escape), {
+  Dialogs.questionOpen(UTF8ToString(text), UTF8ToString(caption), { words: UTF8ToString(words), focused, escape });
 });
 EM_ASYNC_JS(int, js_question_wait, (), { return await Dialogs.questionWait(); });
 EM_JS(void, js_question_close, (), { Dialogs.questionClose(); });
@@ -95,6 +104,10 @@ void PageAccess(int index, const PageAccessible& a) {
   js_access(index, a.role, a.name, a.exposed ? 1 : 0, a.enabled ? 1 : 0, a.checked ? 1 : 0, a.selection, a.min, a.max,
             a.value, a.live ? 1 : 0);
 }
+void PageHint(int index, const char* text) { js_hint(index, text); }
+bool PageRect(int index, double* area) { return js_rect(index, area) != 0; }
+void PageView(double* area) { js_view(area); }
+void PageHintAt(int index, double left, double top) { js_hint_at(index, left, top); }
 void PageTimer(int interval) { js_timer(interval); }
 void PageMeasure(int index, const char* text, int* width, int* height) {
   int size[2] = {0, 0};
@@ -106,13 +119,17 @@ bool PageFontHeight(const char* font, double* height) { return js_font_height(fo
 void PageAdvances(const char* font, const char* characters, double* advances) {
   js_advances(font, characters, advances);
 }
-void PageErrorBox(const char* title, const char* message) { js_error_box(title, message); }
+void PageErrorBox(const char* title, const char* message, const PageBoxButtons& buttons) {
+  js_error_box(title, message, buttons.words.c_str(), buttons.focused, buttons.escape);
+}
 void PageBell() { js_bell(); }
 void PageClosed() { js_closed(); }
 void PageSlotFile(const char* path) { js_slot_file(path); }
 void PageKeepSlot() { js_keep_slot(); }
-void PageQuestionOpen(const char* text, const char* caption) { js_question_open(text, caption); }
-QuestionEvent PageQuestionWait() { return static_cast<QuestionEvent>(js_question_wait()); }
+void PageQuestionOpen(const char* text, const char* caption, const PageBoxButtons& buttons) {
+  js_question_open(text, caption, buttons.words.c_str(), buttons.focused, buttons.escape);
+}
+int PageQuestionWait() { return js_question_wait(); }
 void PageQuestionClose() { js_question_close(); }
 
 }  // namespace magicshop::web

@@ -3,6 +3,7 @@
 // to create or change elements, or asks them something. No game rule lives
 // behind these; they only draw and wait.
 #include <cstdint>
+#include <string>
 
 namespace magicshop::web {
 
@@ -48,6 +49,16 @@ struct PageAccessible {
   bool live;
 };
 void PageAccess(int index, const PageAccessible& accessible);
+// Control `index`'s hint, shown on hover or a long press.
+void PageHint(int index, const char* text);
+// Control `index`'s element on the page as left, top, right and bottom, in the
+// page's pixels; false when there is none.
+bool PageRect(int index, double* area);
+// The part of the page in view, as PageRect gives an element's.
+void PageView(double* area);
+// The hint box of control `index`, if that is still the one asked for, at
+// `left`, `top` in the page's pixels.
+void PageHintAt(int index, double left, double top);
 // The heartbeat's period in milliseconds; 0 stops it. A new period restarts
 // the count.
 void PageTimer(int interval);
@@ -59,7 +70,15 @@ bool PageFontHeight(const char* font, double* height);
 // The advance of each code point of `characters` in `font`, in order, into
 // `advances`.
 void PageAdvances(const char* font, const char* characters, double* advances);
-void PageErrorBox(const char* title, const char* message);
+// A box's buttons (view/box_keys.h): their words one a line, left to right,
+// in the game's language; the one that has the focus when the box opens, and
+// the one Esc presses.
+struct PageBoxButtons {
+  std::string words;
+  int focused = 0;
+  int escape = 0;
+};
+void PageErrorBox(const char* title, const char* message, const PageBoxButtons& buttons);
 void PageBell();
 void PageClosed();
 // Where the save slot's file lies, for the page's export; and that it was
@@ -68,11 +87,11 @@ void PageSlotFile(const char* path);
 void PageKeepSlot();
 
 // The modal question: open it, then wait until it is answered or the
-// heartbeat is due. Waiting gives the browser its event loop back. The page's
-// scripts know the events by name (page_names.js).
-void PageQuestionOpen(const char* text, const char* caption);
-enum class QuestionEvent { No = 0, Yes = 1, TickDue = 2 };
-QuestionEvent PageQuestionWait();
+// heartbeat is due. Waiting gives the browser its event loop back.
+// PageQuestionWait gives the button pressed, or kTickDue.
+void PageQuestionOpen(const char* text, const char* caption, const PageBoxButtons& buttons);
+inline constexpr int kTickDue = -1;
+int PageQuestionWait();
 void PageQuestionClose();
 
 }  // namespace magicshop::web

@@ -1,10 +1,12 @@
 #pragma once
-// The hints on the window's controls, handed to the page's Tooltip script
-// (site/tooltip.js) once the elements exist.
+// Where the page draws a control's hint: the page measures, the view chooses
+// the place (view/hint_place.h).
 #include "view/session.h"
 
 namespace magicshop::web {
 
-void PageHints(const view::Session& session);
+// Puts the hint box of control `index`, `width` by `height` page pixels,
+// beside its control and clear of the line a hint must not cover.
+void PlaceHint(const view::Session& session, int index, double width, double height);
 
 }  // namespace magicshop::web

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "frontends/web/page_boxes.h"
 #include "frontends/web/page_calls.h"
 #include "game/form/window_definition.h"
 #include "view/colors.h"
@@ -43,7 +44,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-PageScreen::PageScreen(const view::Session& session) {
+PageScreen::PageScreen(const view::Session& session) : session_(session) {
   for (const view::NamedColor& color : view::SchemeColors()) PageSchemeColor(color.name, color.rgb);
 
   const std::vector<ControlDefinition>& definitions = WindowControls();
@@ -68,7 +69,7 @@ void PageScreen::ShowTitle(const std::string& caption) { PageTitle(caption.c_str
 void PageScreen::SetHeartbeat(int interval) { PageTimer(interval); }
 
 void PageScreen::OpenErrorBox(const std::string& caption, const std::string& message) {
-  PageErrorBox(caption.c_str(), message.c_str());
+  PageErrorBox(caption.c_str(), message.c_str(), BoxButtonsFor(view::BoxKind::Error, &session_));
 }
 
 PageScreen::MeasuredFont& PageScreen::MeasuredFontOf(std::size_t index) {
@@ -116,17 +117,18 @@ void PageScreen::ShowFocus(std::optional<std::size_t> index) {
 }
 
 void PageScreen::ShowAccessible(std::size_t index, const view::Accessible& a, unsigned changes) {
-  // A text's name is the text the element shows: a new name alone (the tax
-  // countdown's, at every tick) has no attribute to change.
-  const bool named_by_attribute =
-      a.role == view::Role::ListBox || a.role == view::Role::ProgressBar || a.role == view::Role::Image;
-  if (changes == view::kName && !named_by_attribute) return;
+  // A name the element shows as its text has no attribute to change when it
+  // alone changes (the tax countdown's, at every tick).
+  if (changes == view::kName && !a.labelled) return;
   // The page sets every attribute, each only when it differs: a control shown
-  // again must not keep a state from before it was hidden. Only what shows no
-  // text of its own gets its name as a label.
-  const char* label = named_by_attribute ? a.name.c_str() : "";
+  // again must not keep a state from before it was hidden.
+  const char* label = a.labelled ? a.name.c_str() : "";
   PageAccess(static_cast<int>(index), PageAccessible{static_cast<int>(a.role), label, a.exposed, a.enabled,
                                                      a.checked, a.selection, a.min, a.max, a.value, a.live});
+}
+
+void PageScreen::ShowHint(std::size_t index, const std::string& hint) {
+  PageHint(static_cast<int>(index), hint.c_str());
 }
 
 // The page draws four bytes a pixel. Widening the picture here, compiled,

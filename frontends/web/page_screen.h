@@ -28,6 +28,7 @@ class PageScreen : public view::Screen {
   view::TextSize MeasureText(std::size_t index, const std::string& text) override;
   void ShowFocus(std::optional<std::size_t> index) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
+  void ShowHint(std::size_t index, const std::string& hint) override;
   // The page's fonts have loaded: what was measured in a fallback is measured again.
   void FontsChanged() {
     measured_fonts_.clear();
@@ -45,6 +46,7 @@ class PageScreen : public view::Screen {
   MeasuredFont& MeasuredFontOf(std::size_t index);
   void ShowPicture(int index, const Picture& picture);
 
+  const view::Session& session_;  // its words, for the boxes
   std::unique_ptr<std::uint8_t[]> rgba_;  // the last picture widened for the page
   std::size_t rgba_size_ = 0;
 

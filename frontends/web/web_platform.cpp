@@ -7,6 +7,7 @@
 #include "media/jpeg_decoder.h"
 #include "media/load_messages.h"
 #include "media/midi_file.h"
+#include "frontends/web/page_boxes.h"
 #include "frontends/web/page_calls.h"
 #include "view/session.h"
 
@@ -22,15 +23,15 @@ bool WebSaveSlot::Write(std::span<const std::uint8_t> bytes) {
 // open. A tick that falls due runs here, as a desktop box's own event loop
 // would run it, and the handler goes on afterwards with the state as it is then.
 bool WebPlatform::AskYesNo(const std::string& text, const std::string& caption) {
-  PageQuestionOpen(text.c_str(), caption.c_str());
+  PageQuestionOpen(text.c_str(), caption.c_str(), BoxButtonsFor(view::BoxKind::Question, session_));
   for (;;) {
-    const QuestionEvent event = PageQuestionWait();
-    if (event == QuestionEvent::TickDue) {
+    const int pressed = PageQuestionWait();
+    if (pressed == kTickDue) {
       if (session_ != nullptr) session_->Tick();
       continue;
     }
     PageQuestionClose();
-    return event == QuestionEvent::Yes;
+    return pressed == static_cast<int>(view::kYesButton);
   }
 }
 

@@ -50,6 +50,11 @@ void RecordingScreen::ShowAccessible(std::size_t index, const view::Accessible& 
   if (keep_calls_) reported.emplace_back(index, changes);
 }
 
+void RecordingScreen::ShowHint(std::size_t index, const std::string& hint) {
+  hints[index] = hint;
+  ++hints_shown;
+}
+
 const view::ControlFace& RecordingScreen::Face(std::size_t index) const { return AtOrDefault(faces_, index); }
 
 const view::Box& RecordingScreen::BoxOf(std::size_t index) const { return AtOrDefault(boxes_, index); }

@@ -5,6 +5,7 @@
 // order. Text is measured at a fixed width per byte, so a label's box can be
 // worked out by hand.
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,6 +43,7 @@ class RecordingScreen : public view::Screen {
   view::TextSize MeasureText(std::size_t index, const std::string& text) override;
   void ShowFocus(std::optional<std::size_t> index) override { focus = index; }
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
+  void ShowHint(std::size_t index, const std::string& hint) override;
 
   // The latest of each, as the front end would show it now; a default one
   // for a control never shown.
@@ -56,6 +58,8 @@ class RecordingScreen : public view::Screen {
   std::string title;
   std::optional<std::size_t> focus;
   long error_box_count = 0;
+  std::map<std::size_t, std::string> hints;  // the last of each control
+  long hints_shown = 0;
 
   // Every call in order (empty with `keep_calls` false); tests clear them to
   // look at one input.

@@ -68,6 +68,11 @@ void ShownTextCheck::ShowAccessible(std::size_t index, const view::Accessible& a
   if (changes & view::kName) Look("screen reader's name of " + std::string(WindowControls()[index].name), accessible.name);
 }
 
+void ShownTextCheck::ShowHint(std::size_t index, const std::string& hint) {
+  RecordingScreen::ShowHint(index, hint);
+  Look("hint of " + std::string(WindowControls()[index].name), hint);
+}
+
 void ShownTextCheck::OpenErrorBox(const std::string& caption, const std::string& message) {
   RecordingScreen::OpenErrorBox(caption, message);
   Look("error box title", caption);

@@ -20,6 +20,7 @@ class ShownTextCheck : public RecordingScreen {
   void ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box, unsigned changes) override;
   void OpenErrorBox(const std::string& caption, const std::string& message) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
+  void ShowHint(std::size_t index, const std::string& hint) override;
   // A question's words as the platform got them.
   void Look(const std::string& where, const std::string& text);
 

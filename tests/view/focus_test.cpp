@@ -212,18 +212,22 @@ TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
   EXPECT_EQ(exposed(), (std::vector<std::string>{"Panel6", "Image6", "Button12", "Button13"}));
   EXPECT_EQ(of("Button12").role, Role::Button);
   EXPECT_EQ(of("Button12").name, "はじめからスタート");
+  EXPECT_FALSE(of("Button12").labelled) << "read from its caption";
   EXPECT_TRUE(of("Button12").focused);
   EXPECT_EQ(of("Image6").role, Role::Image);
   EXPECT_EQ(of("Image6").name, "タイトル");
+  EXPECT_TRUE(of("Image6").labelled) << "a picture shows no text";
 
   NewGame();
   EXPECT_EQ(of("ListBox1").role, Role::ListBox);
   EXPECT_EQ(of("ListBox1").name, "陳列商品");
+  EXPECT_TRUE(of("ListBox1").labelled) << "named by the label before it";
   EXPECT_EQ(of("ListBox2").name, "仕入れ商品");
   EXPECT_EQ(of("RadioButton4").role, Role::RadioButton);
   EXPECT_EQ(of("RadioButton4").name, "財団法人　魔法協会");
   EXPECT_EQ(of("Label1").role, Role::StaticText);
   EXPECT_EQ(of("Label1").name, "所持金");
+  EXPECT_FALSE(of("Label1").labelled);
   EXPECT_TRUE(of("Label3").live);
   EXPECT_FALSE(of("Label1").live);
   EXPECT_FALSE(of("Button6").exposed);  // "探索" is hidden until an expedition
@@ -257,6 +261,7 @@ TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
   session.Show();
   EXPECT_EQ(of("ProgressBar1").role, Role::ProgressBar);
   EXPECT_EQ(of("ProgressBar1").name, "用心棒の体力");
+  EXPECT_TRUE(of("ProgressBar1").labelled);
   EXPECT_EQ(of("ProgressBar1").value, 40);
   EXPECT_EQ(of("ProgressBar1").max, 100);
   EXPECT_EQ(of("Image3").name, "モンスター");

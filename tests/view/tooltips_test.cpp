@@ -15,6 +15,7 @@
 #include "game/expedition/places.h"
 #include "game/form/window_definition.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/shown_text_check.h"
 #include "view/session.h"
 
 namespace magicshop::view {
@@ -99,6 +100,27 @@ TEST(Tooltips, EveryControlAPlayerCanUseHasOneWithAnEnglishLine) {
     EXPECT_FALSE(line->second.empty());
     EXPECT_EQ(Placeholders(line->second), Placeholders(text)) << "the English takes the same values in order";
   }
+}
+
+// The screen gets every hint in the session's language when it is attached,
+// and every one again after a change of language: a front end that made its
+// controls before the language was chosen shows no hint in another.
+TEST(Tooltips, TheScreenGetsEveryHintAtAttachAndAgainInANewLanguage) {
+  testing::FakePlatform platform;
+  Session session{platform};
+  testing::ShownTextCheck screen;
+  session.Attach(screen);
+  ASSERT_EQ(screen.hints.size(), Hints().size());
+  for (const auto& [index, hint] : screen.hints) {
+    EXPECT_EQ(hint, HintOf(session.Definition(index).name));
+    EXPECT_EQ(hint, session.Tooltip(index));
+  }
+  screen.japanese.clear();
+  session.SetLanguage("en");
+  EXPECT_EQ(screen.hints_shown, 2 * static_cast<long>(Hints().size()));
+  EXPECT_EQ(screen.japanese, std::vector<std::string>{});
+  for (const auto& [index, hint] : screen.hints) EXPECT_EQ(hint, session.Tooltip(index));
+  EXPECT_NE(screen.hints.at(*session.IndexOf("Button12")), HintOf("Button12"));
 }
 
 // A shop just opened, the ruins' button shown as after the last quest.

@@ -39,7 +39,6 @@ int main() {
   using magicshop::ControlKind;
   using magicshop::view::Key;
   using magicshop::view::Role;
-  using magicshop::web::QuestionEvent;
   std::printf(
       "// The program's names for the numbers it gives the page's scripts. Printed\n"
       "// by the build from the program's enums (tools/page/print_page_names.cpp);\n"
@@ -79,9 +78,8 @@ int main() {
                   {"Left", Key::Left},
                   {"Right", Key::Right}},
                  Key::Right);
-  // What ends the program's wait in a question.
-  PrintEnum<QuestionEvent>("QuestionEvent",
-                           {{"No", QuestionEvent::No}, {"Yes", QuestionEvent::Yes}, {"TickDue", QuestionEvent::TickDue}},
-                           QuestionEvent::TickDue);
+  // What ends the program's wait in a question besides the index of the
+  // button pressed.
+  std::printf("const Question = Object.freeze({ TickDue: %d });\n", magicshop::web::kTickDue);
   return 0;
 }

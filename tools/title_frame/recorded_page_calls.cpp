@@ -78,13 +78,18 @@ void PageMeasure(int index, const char*, int* width, int* height) {
 }
 bool PageFontHeight(const char*, double*) { return false; }
 void PageAdvances(const char*, const char*, double*) {}
-void PageErrorBox(const char*, const char*) {}
+// The hints come from the program, with the listeners they need.
+void PageHint(int, const char*) {}
+bool PageRect(int, double*) { return false; }
+void PageView(double*) {}
+void PageHintAt(int, double, double) {}
+void PageErrorBox(const char*, const char*, const PageBoxButtons&) {}
 void PageBell() {}
 void PageClosed() {}
 void PageSlotFile(const char*) {}
 void PageKeepSlot() {}
-void PageQuestionOpen(const char*, const char*) {}
-QuestionEvent PageQuestionWait() { return QuestionEvent::No; }
+void PageQuestionOpen(const char*, const char*, const PageBoxButtons&) {}
+int PageQuestionWait() { return 1; }
 void PageQuestionClose() {}
 
 }  // namespace magicshop::web

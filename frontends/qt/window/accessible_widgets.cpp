@@ -98,22 +98,15 @@ void InstallAccessibleWidgets() {
 
 void ShowAccessible(QWidget& widget, const view::Accessible& accessible, unsigned changes) {
   if (!(changes & view::kName) || !accessible.exposed) return;
-  switch (accessible.role) {
-    // Their names are not their text: set once, and again when the label
-    // before them changes.
-    case view::Role::ListBox:
-    case view::Role::ProgressBar:
-    case view::Role::Image:
-      if (widget.accessibleName() != FromUtf8(accessible.name)) widget.setAccessibleName(FromUtf8(accessible.name));
-      break;
-    default:
-      // A label's name is its text. Only the texts that matter when they
-      // change are announced; the status labels that follow every tick are not.
-      if (accessible.live && !accessible.name.empty()) {
-        QAccessibleEvent event(&widget, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-      }
-      break;
+  if (accessible.labelled) {
+    if (widget.accessibleName() != FromUtf8(accessible.name)) widget.setAccessibleName(FromUtf8(accessible.name));
+    return;
+  }
+  // The name is the widget's own text. Only the texts that matter when they
+  // change are announced; the status labels that follow every tick are not.
+  if (accessible.live && !accessible.name.empty()) {
+    QAccessibleEvent event(&widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
   }
 }
 

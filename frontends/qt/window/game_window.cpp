@@ -16,6 +16,7 @@
 #include "frontends/qt/window/classic_look.h"
 #include "frontends/qt/window/control_widgets.h"
 #include "frontends/qt/window/help_window.h"
+#include "frontends/qt/window/hint_box.h"
 #include "frontends/qt/window/message_boxes.h"
 #include "view/colors.h"
 #include "view/layout.h"
@@ -124,6 +125,7 @@ QWidget* GameWindow::WidgetOf(std::string_view name) {
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (TakeHintEvent(watched, *event)) return true;
   if (event->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(event))) return true;
   // A widget takes the focus only once its window is shown.
   if (watched == this && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
@@ -162,6 +164,7 @@ void GameWindow::BuildWidgets(bool cover_only) {
   for (std::size_t i : built) {
     ShowControl(i, session_.Face(i), session_.BoxOf(i), view::kEverything);
     ShowAccessible(i, session_.AccessOf(i), view::kAllAccess);
+    ShowHint(i, session_.Tooltip(i));
   }
   ShowFocus(session_.Focused());
 }
@@ -198,7 +201,6 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
       button->setFocusPolicy(Qt::TabFocus);
-      button->installEventFilter(this);
       QObject::connect(button, &QPushButton::clicked, this, [this, index] { session_.Click(index); });
       widget = button;
       break;
@@ -214,7 +216,6 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
     case ControlKind::ListBox: {
       auto* box = new GameListBox(static_cast<const TListBox&>(control).ItemHeight, parent);
       box->setFocusPolicy(Qt::TabFocus);
-      box->installEventFilter(this);
       box->onClick = [this, index](int row) { session_.ClickLine(index, row); };
       box->onDoubleClick = [this, index](int row) { session_.DoubleClickLine(index, row); };
       widget = box;
@@ -224,7 +225,6 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
       auto* button = new GameRadioButton(parent);
       button->setAutoExclusive(false);
       button->setFocusPolicy(Qt::TabFocus);
-      button->installEventFilter(this);
       QObject::connect(button, &QRadioButton::clicked, this, [this, index] { session_.Click(index); });
       widget = button;
       break;
@@ -241,7 +241,10 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
   }
   ApplyLook(*widget, control.Kind, control.Style);
   widget->setFont(FontFor(index));
-  widget->setToolTip(FromUtf8(session_.Tooltip(index)));
+  // Its hint is drawn by the window (TakeHintEvent); a list's hover comes
+  // from its lines' area.
+  widget->installEventFilter(this);
+  if (auto* list = dynamic_cast<GameListBox*>(widget)) list->viewport()->installEventFilter(this);
   widget->hide();  // until it is shown as the session reports it
   return widget;
 }
@@ -256,7 +259,7 @@ void GameWindow::OpenErrorBox(const std::string& caption, const std::string& mes
         error_box_ = nullptr;
         session_.ErrorBoxClosed();
       },
-      Translate(view::kOkWord));
+      [this](std::string_view word) { return Translate(word); });
 }
 
 QString GameWindow::Translate(std::string_view text) const { return FromUtf8(session_.Translate(text)); }
@@ -346,6 +349,40 @@ void GameWindow::ShowAccessible(std::size_t index, const view::Accessible& acces
   // the eye); screen readers are told to pass it by.
   if (changes & view::kExposed) widget->setProperty(kExposedProperty, accessible.exposed);
   qt::ShowAccessible(*widget, accessible, changes);
+}
+
+// A widget keeps its hint as its tooltip too: a screen reader reads that as
+// the control's description.
+void GameWindow::ShowHint(std::size_t index, const std::string& hint) {
+  if (QWidget* widget = widgets_[index]) widget->setToolTip(FromUtf8(hint));
+}
+
+bool GameWindow::TakeHintEvent(QObject* watched, const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::ToolTip: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == nullptr || std::ranges::find(widgets_, widget) == widgets_.end()) return false;
+      if (widget->toolTip().isEmpty()) {
+        hint_.hide();
+      } else {
+        const std::optional<std::size_t> kept = session_.HintKeepsClearOf();
+        hint_.ShowFor(*widget, widget->toolTip(), kept ? widgets_[*kept] : nullptr);
+      }
+      return true;  // not Qt's own tooltip, under the mouse
+    }
+    case QEvent::Leave:
+    case QEvent::Hide:
+      if (watched == hint_.Control()) hint_.hide();
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::WindowDeactivate:
+      if (hint_.isVisible()) hint_.hide();
+      return false;
+    default: return false;
+  }
 }
 
 void GameWindow::ShowFocus(std::optional<std::size_t> index) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/qt/window/hint_box.h"
 #include "frontends/qt/window/keyboard.h"
 #include "game/form/form1.h"
 #include "view/session.h"
@@ -54,6 +55,8 @@ class GameWindow : public QWidget, private view::Screen {
   QString Translate(std::string_view text) const;
   // `text` as control `index` shows it: the fit check measures with this.
   view::TextSize Measure(std::size_t index, const std::string& text) { return MeasureText(index, text); }
+  // The hint on screen, shown or not.
+  const HintBox& Hint() const { return hint_; }
   // The error box on screen, or null.
   QMessageBox* ErrorBox() const { return error_box_; }
 
@@ -69,6 +72,10 @@ class GameWindow : public QWidget, private view::Screen {
   view::TextSize MeasureText(std::size_t index, const std::string& text) override;
   void ShowFocus(std::optional<std::size_t> index) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
+  void ShowHint(std::size_t index, const std::string& hint) override;
+  // Shows or hides the hint for an event on a control's widget; true when
+  // the event is the hint's alone.
+  bool TakeHintEvent(QObject* watched, const QEvent& event);
   // A key for the session; true when the window took it.
   bool TakeKey(const QKeyEvent& event);
   // The panel over the whole window at start (null once there is none).
@@ -90,6 +97,7 @@ class GameWindow : public QWidget, private view::Screen {
   bool complete_ = false;
   QPointer<QMessageBox> error_box_;
   FocusRing* ring_ = nullptr;
+  HintBox hint_;
   std::function<void()> title_left_;
 };
 

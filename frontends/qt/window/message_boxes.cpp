@@ -2,39 +2,54 @@
 
 #include <QIcon>
 #include <QPushButton>
+#include <vector>
 
 #include "frontends/qt/window/classic_look.h"
+#include "view/box_keys.h"
 
 namespace magicshop::qt {
 
-namespace {
-// Some styles decorate dialog buttons with icons; these carry words only.
-QPushButton* AddButton(QMessageBox& box, const QString& text, QMessageBox::ButtonRole role) {
-  QPushButton* button = box.addButton(text, role);
-  button->setIcon(QIcon());
-  return button;
+QString Untranslated(std::string_view word) {
+  return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
 }
+
+namespace {
+
+// The box's buttons as the view lists them, the focus and Esc on the ones it
+// names; Enter presses the button that has the focus, as Qt's boxes do. Some
+// styles decorate dialog buttons with icons; these carry words only.
+std::vector<QPushButton*> AddButtons(QMessageBox& box, view::BoxKind kind, const BoxWords& words) {
+  const view::BoxButtons& buttons = view::ButtonsOf(kind);
+  std::vector<QPushButton*> added;
+  for (std::size_t i = 0; i < buttons.words.size(); ++i) {
+    // The roles only keep the style from reordering the buttons.
+    const QMessageBox::ButtonRole role = buttons.words.size() == 1 ? QMessageBox::AcceptRole
+                                         : i == buttons.escape     ? QMessageBox::NoRole
+                                                                   : QMessageBox::YesRole;
+    QPushButton* button = box.addButton(words(buttons.words[i]), role);
+    button->setIcon(QIcon());
+    added.push_back(button);
+  }
+  box.setDefaultButton(added[buttons.focused]);
+  box.setEscapeButton(added[buttons.escape]);
+  return added;
+}
+
 }  // namespace
 
-bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const QString& yes_text,
-                 const QString& no_text) {
+bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const BoxWords& words) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
   box.setPalette(ClassicPalette());  // a box is a window of its own: nothing passes on to it
-  QPushButton* yes = AddButton(box, yes_text, QMessageBox::YesRole);
-  QPushButton* no = AddButton(box, no_text, QMessageBox::NoRole);
-  box.setDefaultButton(yes);
-  box.setEscapeButton(no);
+  const std::vector<QPushButton*> buttons = AddButtons(box, view::BoxKind::Question, words);
   box.exec();
-  return box.clickedButton() == yes;
+  return box.clickedButton() == buttons[view::kYesButton];
 }
 
 QMessageBox* OpenErrorBox(QWidget* parent, const QString& caption, const QString& text,
-                          std::function<void()> closed, const QString& close_text) {
+                          std::function<void()> closed, const BoxWords& words) {
   auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::NoButton, parent);
   box->setPalette(ClassicPalette());
-  QPushButton* ok = AddButton(*box, close_text, QMessageBox::AcceptRole);
-  box->setDefaultButton(ok);
-  box->setEscapeButton(ok);
+  AddButtons(*box, view::BoxKind::Error, words);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] {

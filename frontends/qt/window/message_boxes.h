@@ -1,29 +1,26 @@
 #pragma once
 // The window's two kinds of message box: the question with "はい" and "いいえ"
 // (or their translations), and the error box that leaves the game running
-// beneath it.
+// beneath it. Their buttons and keys are view/box_keys.h's.
 #include <QMessageBox>
 #include <QString>
 #include <functional>
-
-#include "view/box_words.h"
+#include <string_view>
 
 namespace magicshop::qt {
 
-// The captions of the question's buttons and of the error box's one button.
-inline const QString kYesText = QString::fromUtf8(view::kYesWord);
-inline const QString kNoText = QString::fromUtf8(view::kNoWord);
-inline const QString kCloseText = QString::fromUtf8(view::kOkWord);
+// A box's word in the window's language; as it is, by default.
+using BoxWords = std::function<QString(std::string_view)>;
+QString Untranslated(std::string_view word);
 
-// Modal question without icons; Enter answers "はい", Esc (or closing the box)
-// "いいえ". True for "はい". Timers keep firing while it waits.
-bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const QString& yes_text = kYesText,
-                 const QString& no_text = kNoText);
+// Modal question without icons. True for "はい". Timers keep firing while it
+// waits.
+bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const BoxWords& words = Untranslated);
 
 // Opens the error box over `parent` and returns at once: the box blocks the
 // window's input, not its timers. `closed` runs once the player has closed it;
 // the box deletes itself then.
 QMessageBox* OpenErrorBox(QWidget* parent, const QString& caption, const QString& text,
-                          std::function<void()> closed, const QString& close_text = kCloseText);
+                          std::function<void()> closed, const BoxWords& words = Untranslated);
 
 }  // namespace magicshop::qt

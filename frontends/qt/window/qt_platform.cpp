@@ -21,8 +21,8 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 bool QtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
   // The session has put the question in the window's language; the answers follow it.
   if (auto* game = dynamic_cast<GameWindow*>(window_.data())) {
-    return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text), game->Translate(view::kYesWord),
-                       game->Translate(view::kNoWord));
+    return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text),
+                       [game](std::string_view word) { return game->Translate(word); });
   }
   return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text));
 }

@@ -9,7 +9,10 @@ const Dialogs = {
   due: false,
   boxClosedLater: false,  // an error box closed while the program could not hear it
 
-  modal(title, text, buttons) {
+  // A box with the game's buttons (`buttons`: their words one a line, the one
+  // focused when it opens, the one Esc presses); `pressed` gets the index of
+  // the one pressed. Enter and Space press the focused button.
+  modal(title, text, buttons, pressed) {
     const cover = document.createElement('div');
     cover.className = 'cover';
     const box = document.createElement('div');
@@ -23,17 +26,23 @@ const Dialogs = {
     body.textContent = text;
     const row = document.createElement('div');
     row.className = 'choices';
-    for (const [label, action] of buttons) {
+    buttons.words.split('\n').forEach((word, index) => {
       const b = document.createElement('button');
       b.className = 'choice';
-      b.textContent = label;
-      b.addEventListener('click', action);
+      b.textContent = word;
+      b.addEventListener('click', () => pressed(index));
       row.appendChild(b);
-    }
+    });
     box.append(bar, body, row);
     cover.appendChild(box);
     document.body.appendChild(cover);
-    row.firstChild.focus();
+    cover.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter' && e.key !== 'Escape') return;
+      e.preventDefault();
+      const focused = Array.prototype.indexOf.call(row.children, document.activeElement);
+      pressed(e.key === 'Escape' ? buttons.escape : (focused >= 0 ? focused : buttons.focused));
+    });
+    row.children[buttons.focused].focus();
     return cover;
   },
 
@@ -41,27 +50,23 @@ const Dialogs = {
     if (Dialogs.waiter) { const w = Dialogs.waiter; Dialogs.waiter = null; w(value); } else Dialogs.answer = value;
   },
 
+  // The question's wait ends with the button pressed, or -1 for a tick.
   tickDue() {
-    if (Dialogs.waiter) { const w = Dialogs.waiter; Dialogs.waiter = null; w(QuestionEvent.TickDue); } else Dialogs.due = true;
+    if (Dialogs.waiter) { const w = Dialogs.waiter; Dialogs.waiter = null; w(Question.TickDue); } else Dialogs.due = true;
   },
 
-  questionOpen(text, caption) {
+  questionOpen(text, caption, buttons) {
     Dialogs.answer = null;
     Dialogs.due = false;
-    Dialogs.question = Dialogs.modal(caption, text, [[Texts.get('yes'), () => Dialogs.give(QuestionEvent.Yes)],
-      [Texts.get('no'), () => Dialogs.give(QuestionEvent.No)]]);
+    Dialogs.question = Dialogs.modal(caption, text, buttons, (index) => Dialogs.give(index));
     Dialogs.question.id = 'question';
-    Dialogs.question.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') { e.preventDefault(); Dialogs.give(QuestionEvent.Yes); }
-      else if (e.key === 'Escape') { e.preventDefault(); Dialogs.give(QuestionEvent.No); }
-    });
   },
 
   questionWait() {
     Heartbeat.suspended = true;
     return new Promise((resolve) => {
       if (Dialogs.answer !== null) { const a = Dialogs.answer; Dialogs.answer = null; resolve(a); }
-      else if (Dialogs.due) { Dialogs.due = false; resolve(QuestionEvent.TickDue); }
+      else if (Dialogs.due) { Dialogs.due = false; resolve(Question.TickDue); }
       else Dialogs.waiter = resolve;
     }).then((value) => { Heartbeat.suspended = false; return value; });
   },
@@ -79,15 +84,12 @@ const Dialogs = {
     Module._web_error_box_closed();
   },
 
-  errorBox(title, message) {
-    const box = Dialogs.modal(title, message, [[Texts.get('ok'), () => {
+  errorBox(title, message, buttons) {
+    const box = Dialogs.modal(title, message, buttons, () => {
       box.remove();
       if (Heartbeat.asleep()) Dialogs.boxClosedLater = true;
       else Module._web_error_box_closed();
-    }]]);
-    box.classList.add('error');
-    box.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter' || e.key === 'Escape') { e.preventDefault(); box.querySelector('button').click(); }
     });
+    box.classList.add('error');
   },
 };

@@ -1,7 +1,8 @@
 // The hints on the window's controls, drawn by the page itself: a small box
 // after a short hover with the mouse, or after a long press on a touch screen.
-// It is placed beside its control where it fits, and never over the counter's
-// message line (Label3), where a waiting customer's request stands.
+// The game hands the hints over (again in another language) and says where
+// the box goes once it is measured: beside its control, never over the
+// counter's message line.
 'use strict';
 
 const Tooltip = {
@@ -58,13 +59,28 @@ const Tooltip = {
     }
     const box = Tooltip.box;
     box.textContent = el.dataset.hint;
+    box.style.visibility = 'hidden';  // until the game has placed it
     box.style.display = 'block';
     box.style.left = '0px';
     box.style.top = '0px';
     Tooltip.showing = index;
-    const at = Tooltip.place(el.getBoundingClientRect(), box.getBoundingClientRect());
-    box.style.left = at.left + 'px';
-    box.style.top = at.top + 'px';
+    const size = box.getBoundingClientRect();
+    Heartbeat.call('_web_place_hint', index, size.width, size.height);
+  },
+
+  // Where the game put the box of control `index`'s hint, unless the hint is gone.
+  at(index, left, top) {
+    const box = Tooltip.box;
+    if (!box || Tooltip.showing !== index) return;
+    box.style.left = left + 'px';
+    box.style.top = top + 'px';
+    box.style.visibility = 'visible';
+  },
+
+  // Control `index`'s element in the page's view, when it is drawn.
+  rect(index) {
+    const el = Controls.els[index];
+    return el && el.style.display !== 'none' ? el.getBoundingClientRect() : null;
   },
 
   hide() {
@@ -72,26 +88,5 @@ const Tooltip = {
     clearTimeout(Tooltip.hideTimer);
     if (Tooltip.box) Tooltip.box.style.display = 'none';
     Tooltip.showing = -1;
-  },
-
-  // Below, above, right of, left of the control: the first place inside the
-  // page's view that keeps clear of the message line while it shows a line.
-  place(control, size) {
-    const g = Tooltip.gap;
-    const w = size.width, h = size.height;
-    const left = Math.max(g, Math.min(control.left, window.innerWidth - w - g));
-    const top = Math.max(g, Math.min(control.top, window.innerHeight - h - g));
-    const places = [
-      { left, top: control.bottom + g },
-      { left, top: control.top - h - g },
-      { left: control.right + g, top },
-      { left: control.left - w - g, top },
-    ];
-    const line = Controls.els[Controls.els.findIndex((e) => e && e.dataset.control === 'Label3')];
-    const kept = line && line.style.display !== 'none' && line.textContent ? line.getBoundingClientRect() : null;
-    const fits = (p) => p.left >= 0 && p.top >= 0 && p.left + w <= window.innerWidth && p.top + h <= window.innerHeight;
-    const clear = (p) => !kept || p.left + w <= kept.left || p.left >= kept.right || p.top + h <= kept.top ||
-      p.top >= kept.bottom;
-    return places.find((p) => fits(p) && clear(p)) || places.find(clear) || places[0];
   },
 };

@@ -29,7 +29,7 @@ def tooltip(driver):
     """The shown hint's text and box, or None."""
     return driver.execute_script(
         'const t = document.getElementById("tooltip");'
-        'if (!t || t.style.display === "none") return null;'
+        'if (!t || t.style.display === "none" || t.style.visibility === "hidden") return null;'
         'const r = t.getBoundingClientRect();'
         'return {text: t.textContent, left: r.left, top: r.top, right: r.right, bottom: r.bottom};')
 

@@ -185,6 +185,16 @@ def main():
         keys.tab_to('Button13')
         keys.press(Keys.ENTER)
         wait_for('the load question', lambda: driver.find_elements(By.CSS_SELECTOR, '#question'))
+        # The focus starts on はい; Enter presses the button that has it, Tab moves it.
+        keys.press(Keys.TAB, Keys.ENTER)  # いいえ: a new game, the saved one left where it is
+        wait_for('a new game', lambda: not driver.find_elements(By.CSS_SELECTOR, '#question') and
+                 not game.shown('Panel6'))
+        if any(SWORD in line for line in game.lines('ListBox1')):
+            fail('Tab and Enter in the load question loaded the saved game')
+        game.load_page(url)
+        keys.tab_to('Button13')
+        keys.press(Keys.ENTER)
+        wait_for('the load question', lambda: driver.find_elements(By.CSS_SELECTOR, '#question'))
         keys.press(Keys.ENTER)  # はい
         wait_for('the loaded shop', lambda: not game.shown('Panel6') and game.money() == START_MONEY)
 

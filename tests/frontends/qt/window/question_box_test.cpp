@@ -1,5 +1,6 @@
 // The question box asks in Japanese whatever the locale: "はい" and "いいえ",
-// no icons, Enter for "はい", Esc for "いいえ".
+// no icons, the focus on "はい" and Enter or Space for the button that has it,
+// Esc for "いいえ".
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,6 +44,9 @@ bool AskAndAnswer(const std::function<void(QMessageBox&)>& answer, SeenBox& seen
   return platform.AskYesNo("用心棒代100必要です。", "森に行く");
 }
 
+const QString kYes = QString::fromUtf8("はい");
+const QString kNo = QString::fromUtf8("いいえ");
+
 void PressButton(QMessageBox& box, const QString& text) {
   for (QAbstractButton* button : box.buttons()) {
     if (button->text() == text) QTest::mouseClick(button, Qt::LeftButton);
@@ -56,10 +60,18 @@ TEST(QuestionBox, JapaneseButtonsWithoutIconsAnswerAsPressed) {
     std::function<void(QMessageBox&)> answer;
     bool yes;
   } cases[] = {
-      {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true},
+      {"Enter", [](QMessageBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); }, true},
+      {"Space", [](QMessageBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Space); }, true},
       {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
-      {"はい", [](QMessageBox& box) { PressButton(box, qt::kYesText); }, true},
-      {"いいえ", [](QMessageBox& box) { PressButton(box, qt::kNoText); }, false},
+      // Enter presses the button that has the focus.
+      {"Tab, Enter",
+       [](QMessageBox& box) {
+         QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+         QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+       },
+       false},
+      {"はい", [](QMessageBox& box) { PressButton(box, kYes); }, true},
+      {"いいえ", [](QMessageBox& box) { PressButton(box, kNo); }, false},
       {"close", [](QMessageBox& box) { box.close(); }, false},
   };
   for (const auto& c : cases) {
@@ -67,10 +79,10 @@ TEST(QuestionBox, JapaneseButtonsWithoutIconsAnswerAsPressed) {
     EXPECT_EQ(AskAndAnswer(c.answer, seen), c.yes) << c.how;
     EXPECT_EQ(seen.caption, QString::fromUtf8("森に行く")) << c.how;
     EXPECT_EQ(seen.text, QString::fromUtf8("用心棒代100必要です。")) << c.how;
-    EXPECT_EQ(seen.buttons, (QStringList{QString::fromUtf8("はい"), QString::fromUtf8("いいえ")})) << c.how;
+    EXPECT_EQ(seen.buttons, (QStringList{kYes, kNo})) << c.how;
     EXPECT_FALSE(seen.icons) << c.how;
-    EXPECT_EQ(seen.default_button, qt::kYesText) << c.how;
-    EXPECT_EQ(seen.escape_button, qt::kNoText) << c.how;
+    EXPECT_EQ(seen.default_button, kYes) << c.how;
+    EXPECT_EQ(seen.escape_button, kNo) << c.how;
   }
   QLocale::setDefault(QLocale::c());
 }

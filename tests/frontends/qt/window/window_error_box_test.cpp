@@ -64,7 +64,7 @@ TEST_F(ErrorBoxTest, TheBoxIsWindowModalUnderTheWindowsCaptionWithOneButton) {
   EXPECT_TRUE(box->isVisible());
   const QList<QAbstractButton*> buttons = box->buttons();
   ASSERT_EQ(buttons.size(), 1);
-  EXPECT_EQ(buttons.front()->text(), qt::kCloseText);
+  EXPECT_EQ(buttons.front()->text(), QString("OK"));
   EXPECT_TRUE(buttons.front()->icon().isNull());
   // The failed arrival stopped at the picture: nobody came in.
   EXPECT_EQ(form.State.Scene, 0);
