@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build (with the Qt window and
-# the benchmarks), then the rules again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Any failure or sanitizer report fails the run.
+# the benchmarks), the portable layers for Windows under Wine, then the rules
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the web page.
+# Any failure or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,6 +12,11 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAGICSHOP_BUILD_GUI=ON -DMAGICSHOP_BUILD_TESTS=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The rules, the files layer, the view and the media code built for Windows
+# with mingw-w64, running the generators of the build above, and their tests
+# under Wine.
+scripts/windows.sh --host-build build
 
 # The save-file loader against arbitrary bytes for a short while, from the kept
 # seeds in a scratch copy. An input that fails it lands in fuzz/crashes/, where

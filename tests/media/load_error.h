@@ -25,7 +25,7 @@ inline constexpr const char* kLoaded = "(loaded)";
 // Runs `load` and returns the message of the PlatformError it throws, kLoaded
 // when it throws none, or kBlocked when it has not returned after two seconds:
 // the load is then freed by opening the writing end of the pipe at `pipe`.
-inline std::string LoadError(const std::function<void()>& load, const std::filesystem::path& pipe = {}) {
+inline std::string LoadError(const std::function<void()>& load, [[maybe_unused]] const std::filesystem::path& pipe = {}) {
   std::future<std::string> done = std::async(std::launch::async, [&]() -> std::string {
     try {
       load();

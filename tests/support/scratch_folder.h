@@ -1,8 +1,6 @@
 #pragma once
 // A fresh folder for one test's files, removed afterwards, and the UTF-8 paths
 // the files layer takes.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
