@@ -7,7 +7,7 @@
 
 #include "tests/media/jpeg_fixtures.h"
 #include "tests/media/load_error.h"
-#include "tests/media/scratch_dir.h"
+#include "tests/support/scratch_folder.h"
 
 namespace magicshop {
 namespace {
@@ -24,8 +24,8 @@ class DecodeGoodJpeg : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(DecodeGoodJpeg, GivesRgbRowsOfTheFilesSize) {
   const GoodCase& c = GetParam();
-  testing::ScratchDir dir;
-  const std::string path = (dir / "picture.jpg").string();
+  testing::ScratchFolder dir;
+  const std::string path = (dir.path() / "picture.jpg").string();
   testing::WriteBytes(path, EncodeJpeg(c.spec));
 
   const Picture picture = media::DecodeJpeg(path, "img/picture.jpg");
@@ -121,8 +121,8 @@ class DecodeBadJpeg : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(DecodeBadJpeg, ThrowsAJapaneseMessageNamingTheFileAndTheFault) {
   const BadCase& c = GetParam();
-  testing::ScratchDir dir;
-  const fs::path path = dir / "kyaku2.jpg";
+  testing::ScratchFolder dir;
+  const fs::path path = dir.path() / "kyaku2.jpg";
   c.arrange(path);
   const std::string error = testing::LoadError([&] { media::DecodeJpeg(path.string(), "img/kyaku2.jpg"); }, path);
   const std::string expected = c.message;

@@ -12,7 +12,7 @@
 
 #include "tests/media/jpeg_fixtures.h"
 #include "tests/media/load_error.h"
-#include "tests/media/scratch_dir.h"
+#include "tests/support/scratch_folder.h"
 #include "media/bell/child_process.h"
 #include "media/bell/chime_render.h"
 #include "media/midi_file.h"
@@ -87,8 +87,8 @@ TEST(BellPlayer, BadBellFilesThrowAJapaneseMessageNamingTheFileAndTheFault) {
   };
   media::BellPlayer bell(Silent());
   for (const Case& c : cases) {
-    testing::ScratchDir dir;
-    const fs::path path = dir / "bell.mid";
+    testing::ScratchFolder dir;
+    const fs::path path = dir.path() / "bell.mid";
     c.arrange(path);
     EXPECT_EQ(testing::LoadError([&] { bell.Play(path.string(), "midi/bell.mid"); }, path), c.message) << c.what;
   }
@@ -96,8 +96,8 @@ TEST(BellPlayer, BadBellFilesThrowAJapaneseMessageNamingTheFileAndTheFault) {
 }
 
 TEST(BellPlayer, EachArrivalStartsTheBellAndNoDeviceMeansSilence) {
-  testing::ScratchDir dir;
-  const std::string path = (dir / "bell.mid").string();
+  testing::ScratchFolder dir;
+  const std::string path = (dir.path() / "bell.mid").string();
   testing::WriteBytes(path, kChime);
   media::BellPlayer bell(Silent());
   bell.Play(path);  // may come before the SoundFont is loaded
