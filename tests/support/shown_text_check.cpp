@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/form/window_definition.h"
+#include "view/languages.h"
 
 namespace magicshop::testing {
 
@@ -42,9 +43,30 @@ bool HasJapanese(std::string_view text) {
   return false;
 }
 
+bool HasKana(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    const char32_t c = CodePoint(text, at, length);
+    at += length;
+    if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F)) return true;
+  }
+  return false;
+}
+
+bool WritesHan(std::string_view language) { return language == "ja" || language.substr(0, 2) == "zh"; }
+
+std::vector<std::string> TranslatedLanguages() {
+  std::vector<std::string> languages;
+  for (const std::string& language : view::Languages()) {
+    if (language != view::kSourceLanguage) languages.push_back(language);
+  }
+  return languages;
+}
+
 void ShownTextCheck::Look(const std::string& where, const std::string& text) {
   ++looked;
-  if (HasJapanese(text) && japanese.size() < 50) japanese.push_back(where + ": " + text);
+  const bool foreign = han_allowed_ ? HasKana(text) : HasJapanese(text);
+  if (foreign && japanese.size() < 50) japanese.push_back(where + ": " + text);
   if (seen.size() < 5000 && std::find(seen.begin(), seen.end(), text) == seen.end()) seen.push_back(text);
 }
 

@@ -78,6 +78,7 @@ TEST(Languages, ChosenFromTheEnvironmentAsGettextDoes) {
       {{{"LANG", "ja_JP.UTF-8"}}, "ja"},
       {{{"LANG", "fr_FR.UTF-8"}}, "ja"},
       {{{"LANG", "C.UTF-8"}}, "ja"},
+      {{{"LANG", "de_AT.UTF-8"}}, "de"},
       {{{"LANGUAGE", "fr:en_GB:ja"}, {"LANG", "de_DE.UTF-8"}}, "en"},
       {{{"LANGUAGE", "ja:en"}, {"LANG", "en_US.UTF-8"}}, "ja"},
       {{{"LANGUAGE", "fr"}, {"LANG", "en_US.UTF-8"}}, "ja"},  // LANGUAGE is the whole list
@@ -93,8 +94,9 @@ TEST(Languages, ChosenFromTheEnvironmentAsGettextDoes) {
     });
     EXPECT_EQ(chosen, c.language) << ::testing::PrintToString(c.environment);
   }
-  EXPECT_EQ(FirstAvailable({"de-DE", "en-US", "ja"}), "en");  // a browser's list
-  EXPECT_EQ(FirstAvailable({"de-DE"}), "ja");
+  EXPECT_EQ(FirstAvailable({"fr-FR", "en-US", "ja"}), "en");  // a browser's list
+  EXPECT_EQ(FirstAvailable({"fr-FR"}), "ja");
+  EXPECT_EQ(FirstAvailable({"de-CH", "en"}), "de");
 }
 
 // The rule the page runs too, over languages with and without a country: a

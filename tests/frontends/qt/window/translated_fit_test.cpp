@@ -1,5 +1,5 @@
-// Every translated text fits the control that shows it, in the window's own
-// fonts, with the widest parts the rules can put in it: a button's or a radio
+// Every translated text, in every language the program has a catalogue for,
+// fits the control that shows it, in the window's own fonts for that language, with the widest parts the rules can put in it: a button's or a radio
 // button's caption inside its fixed width, a list's line inside the list, and
 // a label (which grows with its caption) neither off its panel nor over
 // another control. Each text that does not fit is named.
@@ -14,6 +14,7 @@
 #include "game/form/window_definition.h"
 #include "game/shop/supplier_table.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/shown_text_check.h"
 #include "tools/texts/game_texts.h"
 #include "view/languages.h"
 
@@ -36,22 +37,22 @@ struct Rect {
   bool Overlaps(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
-class EnglishFit : public ::testing::Test {
+class TranslatedFit : public ::testing::TestWithParam<std::string> {
  protected:
-  EnglishFit() : window(platform, nullptr, "en"), english(view::TranslatorFor("en")) {}
+  TranslatedFit() : window(platform, nullptr, GetParam()), translate(view::TranslatorFor(GetParam())) {}
 
   std::size_t Index(const std::string& name) { return *window.Session().IndexOf(name); }
   int Width(const std::string& control, const std::string& text) {
     return window.Measure(Index(control), text).width;
   }
 
-  // The Japanese words of a slot's kind, widest English first.
+  // The Japanese word of a slot's kind whose translation is widest.
   std::string WidestWord(const std::string& control, const std::string& context) {
     std::string widest;
     int width = -1;
     for (const texts::GameText& text : texts::GameTexts()) {
       if (text.context != context) continue;
-      const int w = Width(control, english(text.id));
+      const int w = Width(control, translate(text.id));
       if (w > width) {
         width = w;
         widest = text.id;
@@ -120,14 +121,14 @@ class EnglishFit : public ::testing::Test {
 
   testing::FakePlatform platform;
   qt::GameWindow window;
-  view::Translator english;
+  view::Translator translate;
 };
 
-TEST_F(EnglishFit, EveryEnglishTextFitsItsControl) {
+TEST_P(TranslatedFit, EveryTextFitsItsControl) {
   std::vector<std::string> misfits;
   long checked = 0;
   const auto check = [&](const std::string& control, const std::string& japanese) {
-    const std::string shown = english(japanese);
+    const std::string shown = translate(japanese);
     ++checked;
     if (const std::string why = Misfit(control, shown); !why.empty()) {
       misfits.push_back(control + " " + why + " (" + std::to_string(Width(control, shown)) + " px): " + shown);
@@ -156,6 +157,9 @@ TEST_F(EnglishFit, EveryEnglishTextFitsItsControl) {
     return all;
   }();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCatalogue, TranslatedFit, ::testing::ValuesIn(testing::TranslatedLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace magicshop
