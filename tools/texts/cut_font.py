@@ -3,8 +3,12 @@
 over the given source folders), as TrueType or, for an output ending in
 .woff2, as a web font. With --family the cut is named under a family of its
 own, so that it never stands in for the whole font in other programs, and the
-window asks for it by that name.
-Usage: cut_font.py SOURCE.ttf OUTPUT [--family FAMILY] FOLDER..."""
+window asks for it by that name. --index picks one font of a collection
+(.ttc); --skip leaves out the files of a language drawn in a font of its own,
+and --translations cuts a font for such a language: its catalogue's
+translations alone.
+Usage: cut_font.py SOURCE OUTPUT [--family FAMILY] [--index N] [--skip FILE]...
+                   [--translations CATALOGUE]... [FOLDER]..."""
 import argparse
 import pathlib
 import sys
@@ -13,7 +17,7 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from game_characters import characters  # noqa: E402
+from game_characters import characters, translated_characters  # noqa: E402
 
 FAMILY_NAMES = (1, 4, 16)   # family, full name, typographic family
 POSTSCRIPT_NAMES = (3, 6)   # unique identifier, PostScript name
@@ -24,13 +28,19 @@ def main():
     parser.add_argument('source')
     parser.add_argument('output')
     parser.add_argument('--family')
-    parser.add_argument('folders', nargs='+')
+    parser.add_argument('--index', type=int, default=-1)
+    parser.add_argument('--skip', action='append', default=[])
+    parser.add_argument('--translations', action='append', default=[])
+    parser.add_argument('folders', nargs='*')
     args = parser.parse_args()
-    font = TTFont(args.source)
+    font = TTFont(args.source, fontNumber=args.index)
     options = subset.Options()
     options.layout_features = ['*']
     cutter = subset.Subsetter(options)
-    cutter.populate(text=characters(args.folders))
+    text = characters(args.folders, args.skip) if args.folders else ''
+    if args.translations:
+        text += translated_characters(args.translations)
+    cutter.populate(text=text)
     cutter.subset(font)
     if args.family:
         for name in font['name'].names:

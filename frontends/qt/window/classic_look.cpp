@@ -12,12 +12,12 @@ QColor ToQColor(std::uint32_t rgb) {
   return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
 }
 
-QFont FontOf(const Look& look) {
-  const view::FontSpec spec = view::ResolveFont(look);
+QFont FontOf(const Look& look, std::string_view language) {
+  const view::FontSpec spec = view::ResolveFont(look, language);
   QStringList families;
   for (std::string_view family : spec.families) {
-    // The built-in cut of the shipped family comes before the system's whole one.
-    if (family == view::kShippedFamily && !GameFontFamily().isEmpty()) families << GameFontFamily();
+    // The built-in cut of a shipped family comes before the system's whole one.
+    if (const QString cut = GameFontFamily(family); !cut.isEmpty()) families << cut;
     families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
   }
   families << QStringLiteral("Sans Serif");
