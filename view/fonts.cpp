@@ -30,6 +30,13 @@ constexpr std::array<LanguageFonts, 2> kByLanguage = {{
 
 std::span<const LanguageFonts> FontsByLanguage() { return kByLanguage; }
 
+std::string_view ShippedFamilyOf(std::span<const std::string_view> families) {
+  for (std::string_view family : families) {
+    if (family == kShippedFamily || family == kShippedChineseFamily) return family;
+  }
+  return {};
+}
+
 FontSpec ResolveFont(const Look& look, std::string_view language) {
   std::span<const std::string_view> families = kByLanguage.front().families;
   for (const LanguageFonts& fonts : kByLanguage) {

@@ -34,4 +34,8 @@ struct LanguageFonts {
 };
 std::span<const LanguageFonts> FontsByLanguage();
 
+// The first shipped family of a language's list: the one its texts draw in
+// wherever the system has none of the families before it.
+std::string_view ShippedFamilyOf(std::span<const std::string_view> families);
+
 }  // namespace magicshop::view

@@ -18,12 +18,11 @@
 namespace magicshop {
 namespace {
 
-// The first built-in cut of the language's families, which its texts draw in.
+// The built-in cut of the language's shipped family, which its texts draw in.
 const qt::BuiltInFont* CutFor(const std::string& language) {
-  for (std::string_view family : view::ResolveFont(WindowForm().look, language).families) {
-    for (const qt::BuiltInFont& font : qt::BuiltInFonts()) {
-      if (font.shipped == family) return &font;
-    }
+  const std::string_view shipped = view::ShippedFamilyOf(view::ResolveFont(WindowForm().look, language).families);
+  for (const qt::BuiltInFont& font : qt::BuiltInFonts()) {
+    if (font.shipped == shipped) return &font;
   }
   return nullptr;
 }
