@@ -32,7 +32,7 @@ def main():
     parser.add_argument('--skip', action='append', default=[])
     parser.add_argument('--translations', action='append', default=[])
     parser.add_argument('folders', nargs='*')
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
     font = TTFont(args.source, fontNumber=args.index)
     options = subset.Options()
     options.layout_features = ['*']
