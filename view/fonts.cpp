@@ -30,6 +30,13 @@ constexpr std::array<LanguageFonts, 2> kByLanguage = {{
 
 std::span<const LanguageFonts> FontsByLanguage() { return kByLanguage; }
 
+std::span<const std::string_view> OwnFamilies(std::string_view language) {
+  for (const LanguageFonts& fonts : kByLanguage) {
+    if (!fonts.language.empty() && fonts.language == language) return fonts.families;
+  }
+  return {};
+}
+
 std::string_view ShippedFamilyOf(std::span<const std::string_view> families) {
   for (std::string_view family : families) {
     if (family == kShippedFamily || family == kShippedChineseFamily) return family;
@@ -38,10 +45,8 @@ std::string_view ShippedFamilyOf(std::span<const std::string_view> families) {
 }
 
 FontSpec ResolveFont(const Look& look, std::string_view language) {
-  std::span<const std::string_view> families = kByLanguage.front().families;
-  for (const LanguageFonts& fonts : kByLanguage) {
-    if (!fonts.language.empty() && fonts.language == language) families = fonts.families;
-  }
+  std::span<const std::string_view> families = OwnFamilies(language);
+  if (families.empty()) families = kByLanguage.front().families;
   return FontSpec{families, look.fontHeight != 0 ? look.fontHeight : WindowForm().look.fontHeight, look.bold};
 }
 

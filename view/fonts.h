@@ -34,6 +34,11 @@ struct LanguageFonts {
 };
 std::span<const LanguageFonts> FontsByLanguage();
 
+// The families of a language with a list of its own (its glyph forms differ
+// from Japanese), which its boxes and hints draw in too; none for the rest,
+// which draw those in the system's own font.
+std::span<const std::string_view> OwnFamilies(std::string_view language);
+
 // The first shipped family of a language's list: the one its texts draw in
 // wherever the system has none of the families before it.
 std::string_view ShippedFamilyOf(std::span<const std::string_view> families);

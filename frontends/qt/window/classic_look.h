@@ -18,6 +18,11 @@ QColor ToQColor(std::uint32_t rgb);
 // the toolkit's sans-serif.
 QFont FontOf(const Look& look, std::string_view language);
 
+// A language with fonts of its own (view::OwnFamilies) draws the boxes, the
+// hints and the help page in them too, at the system's sizes; the others
+// keep the system's font there.
+void UseLanguageFonts(std::string_view language);
+
 // The classic scheme for every role the toolkit's own controls paint with
 // (button faces, list boxes, bars, the radio buttons' indicators), the same in
 // every colour group but for disabled captions, which are grey.
