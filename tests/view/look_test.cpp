@@ -74,7 +74,9 @@ TEST(Fonts, SimplifiedChineseDrawsInAChineseFontFirst) {
   for (const std::string_view family : japanese.families) {
     const auto at = std::find(label.families.begin(), label.families.end(), family);
     // IPAPGothic stays as the last resort, after every Chinese family.
-    if (at != label.families.end()) EXPECT_EQ(family, label.families.back()) << family;
+    if (at != label.families.end()) {
+      EXPECT_EQ(family, label.families.back()) << family;
+    }
   }
 }
 

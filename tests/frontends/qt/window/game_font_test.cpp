@@ -27,6 +27,15 @@ const qt::BuiltInFont* CutFor(const std::string& language) {
   return nullptr;
 }
 
+// A text as the window shows it: the radio's words only ever within one of
+// its lines, so each is shown in one.
+std::string Shown(const view::Translator& translate, const texts::GameText& text) {
+  if (text.context == view::kSubjectContext) return translate(text.id + "は走る。");
+  if (text.context == view::kStateContext) return translate("僕、" + text.id + "？");
+  if (text.context == view::kActionContext) return translate("僕は" + text.id + "。");
+  return translate(text.id);
+}
+
 TEST(GameFont, EachLanguageDrawsWithItsCutAndItHoldsEveryShownCharacter) {
   for (const std::string& language : view::Languages()) {
     SCOPED_TRACE(language);
@@ -53,7 +62,7 @@ TEST(GameFont, EachLanguageDrawsWithItsCutAndItHoldsEveryShownCharacter) {
     };
     const view::Translator translate = view::TranslatorFor(language);
     for (const ControlDefinition& control : WindowControls()) check(translate(std::string(control.caption)));
-    for (const texts::GameText& text : texts::GameTexts()) check(translate(text.id));
+    for (const texts::GameText& text : texts::GameTexts()) check(Shown(translate, text));
     EXPECT_EQ(missing, "");
   }
 }
