@@ -72,6 +72,12 @@ function(magicshop_game_font output)
     set(folders "")
     set(sources ${PROJECT_SOURCE_DIR}/po/${language}.po)
     list(APPEND options --translations po/${language}.po)
+    # The window was laid out for the Japanese font's line height.
+    find_file(MAGICSHOP_SOURCE_FONT_ja ${MAGICSHOP_FONT_FILE_ja} PATHS ${MAGICSHOP_FONT_PATHS_ja} NO_DEFAULT_PATH
+      NO_CMAKE_FIND_ROOT_PATH)
+    if(MAGICSHOP_SOURCE_FONT_ja)
+      list(APPEND options --metrics-of ${MAGICSHOP_SOURCE_FONT_ja})
+    endif()
   endif()
   add_custom_command(OUTPUT ${output}
     COMMAND ${MAGICSHOP_FONT_PYTHON} ${MAGICSHOP_GAME_FONT_TOOLS}/cut_font.py ${source_font} ${output}
