@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   emscripten binaryen nodejs dpkg-dev gettext
-  python3 python3-fonttools python3-brotli fonts-ipafont-gothic
+  python3 python3-fonttools python3-brotli fonts-ipafont-gothic fonts-noto-cjk
   fluidsynth timgm6mb-soundfont sox
   chromium chromium-driver python3-selenium
 )

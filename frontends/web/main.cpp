@@ -119,6 +119,7 @@ EMSCRIPTEN_KEEPALIVE void web_error_box_closed() {
 EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
   const std::vector<std::string> languages = magicshop::view::Languages();
   if (game && index >= 0 && static_cast<std::size_t>(index) < languages.size()) {
+    game->screen->UseFontsOf(languages[static_cast<std::size_t>(index)]);
     game->session->SetLanguage(languages[static_cast<std::size_t>(index)]);
   }
 }

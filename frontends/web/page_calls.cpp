@@ -15,6 +15,7 @@ EM_JS(void, js_create, (int index, const char* name, int kind, int parent, const
                        int line, int lit, int shade), {
   Controls.create(index, UTF8ToString(name), kind, parent, UTF8ToString(font), color, background, line, lit, shade);
 });
+EM_JS(void, js_font, (int index, const char* font), { Controls.font(index, UTF8ToString(font)); });
 EM_JS(void, js_box, (int index, int left, int top, int width, int height), {
   Controls.box(index, left, top, width, height);
 });
@@ -86,6 +87,7 @@ void PageCreate(int index, const char* name, int kind, int parent, const char* f
                 int line_height, int lit, int shade) {
   js_create(index, name, kind, parent, font, text_color, background, line_height, lit, shade);
 }
+void PageFont(int index, const char* font) { js_font(index, font); }
 void PageBox(int index, int left, int top, int width, int height) { js_box(index, left, top, width, height); }
 void PageEnabled(int index, bool enabled) { js_enabled(index, enabled ? 1 : 0); }
 void PageCaption(int index, const char* caption) { js_caption(index, caption); }

@@ -17,6 +17,8 @@ void PageTitle(const char* caption);
 // `shade` are a panel's bevel.
 void PageCreate(int index, const char* name, int kind, int parent, const char* font, int text_color, int background,
                 int line_height, int lit, int shade);
+// Control `index`'s element draws in `font` from now on (the game's language changed).
+void PageFont(int index, const char* font);
 void PageBox(int index, int left, int top, int width, int height);
 void PageEnabled(int index, bool enabled);
 void PageCaption(int index, const char* caption);

@@ -20,8 +20,8 @@ int ColorOrNone(const Color& color) {
 }
 
 // A CSS font: the families in order, the page's generic one last.
-std::string CssFont(const Look& look) {
-  const view::FontSpec spec = view::ResolveFont(look);
+std::string CssFont(const Look& look, std::string_view language) {
+  const view::FontSpec spec = view::ResolveFont(look, language);
   std::string font = spec.bold ? "bold " : "";
   font += std::to_string(spec.pixelHeight) + "px ";
   for (std::string_view family : spec.families) {
@@ -53,7 +53,7 @@ PageScreen::PageScreen(const view::Session& session) : session_(session) {
   for (std::size_t index : view::StackingOrder(definitions)) {
     const TControl& control = session.Control(index);
     const std::optional<std::size_t> parent = session.ParentOf(index);
-    fonts_[index] = CssFont(control.Style);
+    fonts_[index] = CssFont(control.Style, session.Language());
     const int line_height =
         control.Kind == ControlKind::ListBox ? static_cast<const TListBox&>(control).ItemHeight : 0;
     const view::Bevel bevel = view::PanelBevel(control.Style);
@@ -62,6 +62,19 @@ PageScreen::PageScreen(const view::Session& session) : session_(session) {
                static_cast<int>(view::TextColorOf(control.Style)), ColorOrNone(control.Style.background),
                line_height, static_cast<int>(bevel.lit), static_cast<int>(bevel.shade));
   }
+}
+
+void PageScreen::UseFontsOf(std::string_view language) {
+  const std::vector<ControlDefinition>& definitions = WindowControls();
+  bool changed = false;
+  for (std::size_t index = 0; index < definitions.size(); ++index) {
+    std::string font = CssFont(session_.Control(index).Style, language);
+    if (font == fonts_[index]) continue;
+    fonts_[index] = std::move(font);
+    PageFont(static_cast<int>(index), fonts_[index].c_str());
+    changed = true;
+  }
+  if (changed) FontsChanged();
 }
 
 void PageScreen::ShowTitle(const std::string& caption) { PageTitle(caption.c_str()); }

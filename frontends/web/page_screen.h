@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontends/web/character_advances.h"
@@ -29,6 +30,9 @@ class PageScreen : public view::Screen {
   void ShowFocus(std::optional<std::size_t> index) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
   void ShowHint(std::size_t index, const std::string& hint) override;
+  // The fonts of `language`, before the session shows its texts: each
+  // element whose fonts differ is told, and is measured again.
+  void UseFontsOf(std::string_view language);
   // The page's fonts have loaded: what was measured in a fallback is measured again.
   void FontsChanged() {
     measured_fonts_.clear();

@@ -27,8 +27,8 @@ HOME=$scratch/home DESTDIR=$root cmake --install "$build" --prefix /usr >"$scrat
   echo usr/bin/magicshop
   for f in "$build"/assets/img/*.jpg; do echo "usr/share/magicshop/img/${f##*/}"; done
   echo usr/share/magicshop/midi/bell.mid
-  echo usr/share/magicshop/help/help.ja.html
-  echo usr/share/magicshop/help/help.en.html
+  # Every how-to-play page the sources hold, one per language.
+  for f in "$(dirname "$0")"/../../docs/help/help.*.html; do echo "usr/share/magicshop/help/${f##*/}"; done
   [ -e "$build/assets/midi/bell.sf2" ] && echo usr/share/magicshop/midi/bell.sf2  # the bell's own SoundFont
   echo "usr/share/applications/$id.desktop"
   echo "usr/share/metainfo/$id.metainfo.xml"

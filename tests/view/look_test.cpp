@@ -46,15 +46,38 @@ TEST(Colors, EveryCaptionStandsOutFromWhatIsBehindIt) {
 }
 
 TEST(Fonts, TheDefinedFamilyComesFirstThenTheShippedOne) {
-  const FontSpec label = ResolveFont(Look{15, kAqua, true, kInherit});
-  ASSERT_GE(label.families.size(), 3u);
-  EXPECT_EQ(label.families[0], WindowForm().fontFamily);
-  EXPECT_EQ(label.families[1], "MS PGothic");
-  EXPECT_EQ(label.families[2], kShippedFamily);
-  EXPECT_EQ(label.pixelHeight, 15);
-  EXPECT_TRUE(label.bold);
+  // Every language written in Latin letters or Japanese draws as the Japanese
+  // game does, and so does a language the game does not know.
+  for (const std::string_view language : {"ja", "en", "de", "fr"}) {
+    const FontSpec label = ResolveFont(Look{15, kAqua, true, kInherit}, language);
+    ASSERT_GE(label.families.size(), 3u);
+    EXPECT_EQ(label.families[0], WindowForm().fontFamily) << language;
+    EXPECT_EQ(label.families[1], "MS PGothic");
+    EXPECT_EQ(label.families[2], kShippedFamily);
+    EXPECT_EQ(ShippedFamilyOf(label.families), kShippedFamily);
+    EXPECT_EQ(label.pixelHeight, 15);
+    EXPECT_TRUE(label.bold);
+  }
   // A control without a font of its own takes the window's.
-  EXPECT_EQ(ResolveFont(Look{}).pixelHeight, WindowForm().look.fontHeight);
+  EXPECT_EQ(ResolveFont(Look{}, "ja").pixelHeight, WindowForm().look.fontHeight);
+}
+
+// Simplified Chinese in a Japanese font shows Japanese forms of many Han
+// characters: a Chinese font comes first, and no Japanese one before it.
+TEST(Fonts, SimplifiedChineseDrawsInAChineseFontFirst) {
+  const FontSpec label = ResolveFont(Look{15, kAqua, true, kInherit}, "zh_CN");
+  ASSERT_FALSE(label.families.empty());
+  EXPECT_EQ(label.families[0], kShippedChineseFamily);
+  EXPECT_EQ(ShippedFamilyOf(label.families), kShippedChineseFamily);
+  EXPECT_EQ(label.pixelHeight, 15);
+  const FontSpec japanese = ResolveFont(Look{15, kAqua, true, kInherit}, "ja");
+  for (const std::string_view family : japanese.families) {
+    const auto at = std::find(label.families.begin(), label.families.end(), family);
+    // IPAPGothic stays as the last resort, after every Chinese family.
+    if (at != label.families.end()) {
+      EXPECT_EQ(family, label.families.back()) << family;
+    }
+  }
 }
 
 // Within each parent the drawn controls (labels, images) lie under the

@@ -50,6 +50,7 @@ void PageCreate(int index, const char* name, int kind, int parent, const char* f
                 int line_height, int lit, int shade) {
   Record(index, "create", {index, name, kind, parent, font, text_color, background, line_height, lit, shade});
 }
+void PageFont(int index, const char* font) { Record(index, "font", {index, font}); }
 void PageBox(int index, int left, int top, int width, int height) {
   Record(index, "box", {index, left, top, width, height});
 }

@@ -15,6 +15,7 @@
 #include "frontends/qt/program/command_line.h"
 #include "frontends/qt/program/enter_play_folder.h"
 #include "frontends/qt/program/japanese_font_check.h"
+#include "frontends/qt/window/classic_look.h"
 #include "frontends/qt/window/font_config_preload.h"
 #include "frontends/qt/window/game_window.h"
 #include "frontends/qt/window/qt_platform.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
   try {
     const std::string language =
         options.language ? *options.language : magicshop::view::LanguageFromEnvironment(std::getenv);
+    magicshop::qt::UseLanguageFonts(language);
     const auto lock = magicshop::qt::EnterPlayFolder(options.dir, magicshop::view::TranslatorFor(language));
     if (!lock) return 1;
     magicshop::qt::QtPlatform platform;

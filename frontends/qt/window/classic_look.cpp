@@ -1,6 +1,8 @@
 #include "frontends/qt/window/classic_look.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <span>
 
 #include "view/colors.h"
 #include "frontends/qt/window/game_font.h"
@@ -12,14 +14,31 @@ QColor ToQColor(std::uint32_t rgb) {
   return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
 }
 
-QFont FontOf(const Look& look) {
-  const view::FontSpec spec = view::ResolveFont(look);
+namespace {
+
+QStringList FamiliesOf(std::span<const std::string_view> resolved) {
   QStringList families;
-  for (std::string_view family : spec.families) {
-    // The built-in cut of the shipped family comes before the system's whole one.
-    if (family == view::kShippedFamily && !GameFontFamily().isEmpty()) families << GameFontFamily();
+  for (std::string_view family : resolved) {
+    // The built-in cut of a shipped family comes before the system's whole one.
+    if (const QString cut = GameFontFamily(family); !cut.isEmpty()) families << cut;
     families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
   }
+  return families;
+}
+
+}  // namespace
+
+void UseLanguageFonts(std::string_view language) {
+  const std::span<const std::string_view> own = view::OwnFamilies(language);
+  if (own.empty()) return;
+  QFont font = QApplication::font();
+  font.setFamilies(FamiliesOf(own) << font.families() << font.family());
+  QApplication::setFont(font);
+}
+
+QFont FontOf(const Look& look, std::string_view language) {
+  const view::FontSpec spec = view::ResolveFont(look, language);
+  QStringList families = FamiliesOf(spec.families);
   families << QStringLiteral("Sans Serif");
   QFont font;
   font.setFamilies(families);

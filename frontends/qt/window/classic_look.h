@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPalette>
 #include <cstdint>
+#include <string_view>
 
 #include "game/form/controls.h"
 
@@ -13,8 +14,14 @@ namespace magicshop::qt {
 
 QColor ToQColor(std::uint32_t rgb);
 
-// The control's font: the resolved families, then the toolkit's sans-serif.
-QFont FontOf(const Look& look);
+// The control's font in the game's `language`: the resolved families, then
+// the toolkit's sans-serif.
+QFont FontOf(const Look& look, std::string_view language);
+
+// A language with fonts of its own (view::OwnFamilies) draws the boxes, the
+// hints and the help page in them too, at the system's sizes; the others
+// keep the system's font there.
+void UseLanguageFonts(std::string_view language);
 
 // The classic scheme for every role the toolkit's own controls paint with
 // (button faces, list boxes, bars, the radio buttons' indicators), the same in

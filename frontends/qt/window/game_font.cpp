@@ -3,16 +3,31 @@
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QResource>
+#include <array>
+#include <optional>
+
+#include "view/fonts.h"
+
+#ifndef MAGICSHOP_GAME_FONT_FAMILY
+#define MAGICSHOP_GAME_FONT_FAMILY ""
+#endif
+#ifndef MAGICSHOP_CHINESE_FONT_FAMILY
+#define MAGICSHOP_CHINESE_FONT_FAMILY ""
+#endif
 
 namespace magicshop::qt {
 
 namespace {
 
-constexpr char kResource[] = ":/fonts/game-font.ttf";
+constexpr std::array<BuiltInFont, 2> kFonts = {{
+    {view::kShippedFamily, ":/fonts/game-font.ttf", MAGICSHOP_GAME_FONT_FAMILY},
+    {view::kShippedChineseFamily, ":/fonts/game-font-zh_CN.otf", MAGICSHOP_CHINESE_FONT_FAMILY},
+}};
 
-QString Register() {
-#ifdef MAGICSHOP_GAME_FONT_FAMILY
-  const QResource resource(QString::fromLatin1(kResource));
+QString Register(const BuiltInFont& font) {
+  const QString family = QString::fromUtf8(font.family);
+  if (family.isEmpty()) return {};
+  const QResource resource(QString::fromLatin1(font.resource));
   if (!resource.isValid()) return {};
   // Stored uncompressed, the font is read in place: no copy on the heap, and
   // only the pages of the characters drawn are ever touched.
@@ -23,18 +38,23 @@ QString Register() {
   const int id = QFontDatabase::addApplicationFontFromData(data);
   if (id < 0) return {};
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
-  const QString family = QStringLiteral(MAGICSHOP_GAME_FONT_FAMILY);
   return families.contains(family) ? family : QString();
-#else
-  return {};
-#endif
 }
 
 }  // namespace
 
-QString GameFontFamily() {
-  static const QString family = Register();
-  return family;
+std::span<const BuiltInFont> BuiltInFonts() { return kFonts; }
+
+QString GameFontFamily(std::string_view shipped) {
+  // Each is registered when a language first draws in it: a Japanese game
+  // never reads the Chinese cut.
+  static std::array<std::optional<QString>, kFonts.size()> registered;
+  for (std::size_t i = 0; i < kFonts.size(); ++i) {
+    if (kFonts[i].shipped != shipped) continue;
+    if (!registered[i]) registered[i] = Register(kFonts[i]);
+    return *registered[i];
+  }
+  return {};
 }
 
 }  // namespace magicshop::qt

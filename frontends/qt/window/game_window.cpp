@@ -76,6 +76,8 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   // The stored pictures decode on a second thread while the widgets are made.
   std::future<std::vector<media::DecodedPicture>> stored =
       std::async(std::launch::async, [] { return media::Decode(media::StoredPictures()); });
+  // The language before any font: the fonts follow it.
+  session_.SetLanguage(language);
 
   const FormDefinition& definition = WindowForm();
   setFixedSize(Form().ClientWidth, Form().ClientHeight);
@@ -85,7 +87,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   }
   setPalette(palette);
   setAutoFillBackground(true);
-  setFont(FontOf(definition.look));
+  setFont(FontOf(definition.look, session_.Language()));
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { session_.Tick(); });
   InstallAccessibleWidgets();
   // The window takes the keys when no control has the focus; the controls'
@@ -106,7 +108,6 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
     CompleteView();
   }
   view::PutPictures(session_, stored.get());
-  session_.SetLanguage(language);
   session_.Attach(*this);
   PlaceCentred();
 }
@@ -178,7 +179,7 @@ void GameWindow::CompleteView() {
 }
 
 const QFont& GameWindow::FontFor(std::size_t index) {
-  if (!fonts_[index]) fonts_[index] = FontOf(WindowControls()[index].look);
+  if (!fonts_[index]) fonts_[index] = FontOf(WindowControls()[index].look, session_.Language());
   return *fonts_[index];
 }
 

@@ -331,6 +331,13 @@ const Controls = {
     return Array.from(characters, (c) => ctx.measureText(c).width);
   },
 
+  // Another language draws in other fonts (view/fonts.h).
+  font(index, font) {
+    const el = Controls.els[index];
+    if (el) el.style.font = font;
+    Controls.fonts[index] = font;
+  },
+
   // The page's fonts have loaded: what was measured in a fallback is measured again.
   fontsChanged() {
     Controls.measureFont = null;

@@ -125,10 +125,13 @@ var Module = {
     // main() runs next, in this task, and makes the window afresh.
     TitleShell.clear();
     Heartbeat.ready = true;
-    document.fonts.ready.then(() => {
+    const fontsLoaded = () => {
       Controls.fontsChanged();
       Heartbeat.call('_web_fonts_changed');
-    });
+    };
+    document.fonts.ready.then(fontsLoaded);
+    // Another language's font loads when the player switches to it.
+    document.fonts.addEventListener('loadingdone', fontsLoaded);
     document.body.dataset.started = '1';
   },
 };

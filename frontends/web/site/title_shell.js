@@ -17,6 +17,7 @@ const TitleShell = {
     schemeColor: (...a) => Controls.schemeColor(...a),
     title: (caption) => { Controls.title(caption); Access.title(caption); },
     create: (...a) => Controls.create(...a),
+    font: (...a) => Controls.font(...a),
     box: (...a) => Controls.box(...a),
     enabled: (...a) => Controls.enabled(...a),
     caption: (...a) => Controls.caption(...a),
