@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -34,6 +36,24 @@ TEST(HelpPage, ThePagesAreTheFilesOfTheHelpFolder) {
   EXPECT_EQ(built, files);
   EXPECT_TRUE(built.contains("help.ja.html"));
   for (const std::string& language : Languages()) EXPECT_TRUE(built.contains(HelpPage(language))) << language;
+}
+
+// A reader of one page can reach every other: each page links to the others
+// by their language's own name, as the page's language switch shows it.
+TEST(HelpPage, EachPageLinksToEveryOtherByItsLanguagesOwnName) {
+  const std::string folder = std::string(MAGICSHOP_SOURCE_DIR) + "/docs/help/";
+  for (const std::string& language : Languages()) {
+    const std::string page = HelpPage(language);
+    std::ifstream in(folder + page, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(text.empty()) << page;
+    for (const std::string& other : Languages()) {
+      const std::string other_page = HelpPage(other);
+      if (other_page == page) continue;
+      const std::string link = "<a href=\"" + other_page + "\">" + TranslatorFor(other)("日本語") + "</a>";
+      EXPECT_NE(text.find(link), std::string::npos) << page << " lacks " << link;
+    }
+  }
 }
 
 }  // namespace
