@@ -3,8 +3,8 @@
 a save the desktop wrote, a customer who really comes by the rules, a sale,
 advertising, a save, a reload (also on a slow line) and a load that brings
 money and shelf back, the save exported and read by the desktop's loader, and
-a damaged file refused; then the page in an English browser, and its switch
-back to Japanese.
+a damaged file refused; then the page in an English, a German and a Chinese
+browser, and its switch back to Japanese.
 
 Usage: page_e2e.py SITE_DIR SAVE_SLOT_TOOL [SCREENSHOT.png]"""
 import os
@@ -211,35 +211,60 @@ def chromium(profile, downloads, language):
     return driver
 
 
-def play_in_english(game, url, save):
-    """An English browser: nothing Japanese is shown over a short play (the
-    title, a new game, a question, a load, a customer's request), and no
-    caption or line runs past its control; the switch under the game turns it
-    to Japanese, and the choice is kept."""
-    d = game.d
+# Each browser language the page speaks besides Japanese: what it is asked
+# for, the page's lang and caption, the box's answers and which characters
+# must never show (Japanese writing in a Latin-script game, kana in Chinese).
+KANA = re.compile('[\u3040-\u30ff\uff66-\uff9f]')
+LANGUAGE_RUNS = [
+    {'browser': 'en-US', 'lang': 'en', 'caption': ENGLISH_CAPTION, 'yes': 'Yes', 'no': 'No', 'foreign': JAPANESE},
+    {'browser': 'de-DE', 'lang': 'de', 'caption': 'Lupinart (Gratisversion)', 'yes': 'Ja', 'no': 'Nein',
+     'foreign': JAPANESE},
+    {'browser': 'zh-CN', 'lang': 'zh-CN', 'caption': '露比纳特(免费版)', 'yes': '是', 'no': '否', 'foreign': KANA,
+     'font': 'Noto Sans CJK SC'},
+]
 
-    def english_only(where):
+# The family a label is drawn in, and whether the browser has that font loaded
+# for the label's text (the page fetches the Chinese cut only for Chinese).
+LABEL_FONT = """
+const el = Controls.els.find((e) => e && e.dataset.control === arguments[0]);
+const style = getComputedStyle(el);
+const first = style.fontFamily.split(',')[0].trim().replace(/^["']|["']$/g, '');
+return [first, document.fonts.check(style.fontSize + ' "' + first + '"', el.textContent)];"""
+
+
+def play_in_language(game, url, save, run):
+    """A browser in another language: nothing of another writing is shown over
+    a short play (the title, a new game, a question, a load, a customer's
+    request), the boxes answer in the language, its font draws it, and no
+    caption or line runs past its control."""
+    d = game.d
+    name = run['lang']
+
+    def only_its_own(where):
         text = d.execute_script(SHOWN_TEXT)
-        found = JAPANESE.findall(text)
+        found = run['foreign'].findall(text)
         if found:
-            fail(f'Japanese on the English page ({where}): {"".join(found)!r} in {text!r}')
+            fail(f'foreign writing on the {name} page ({where}): {"".join(found)!r} in {text!r}')
         if not text.strip():
             fail(f'nothing shown ({where})')
         over = d.execute_script(OVERFLOWING)
         if over:
-            fail(f'English runs past its control ({where}): {over}')
+            fail(f'{name} runs past its control ({where}): {over}')
 
     game.load_page(url)
-    if d.execute_script('return document.documentElement.lang') != 'en' or d.title != ENGLISH_CAPTION:
-        fail(f'English browser got lang {d.execute_script("return document.documentElement.lang")!r}, title {d.title!r}')
-    english_only('title')
+    if d.execute_script('return document.documentElement.lang') != name or d.title != run['caption']:
+        fail(f'{run["browser"]} browser got lang {d.execute_script("return document.documentElement.lang")!r}, '
+             f'title {d.title!r}')
+    only_its_own('title')
+    if 'font' in run:
+        wait_for(f'{run["font"]} on the title', lambda: d.execute_script(LABEL_FONT, 'Button12') == [run['font'], True])
     game.click('Button12')
     wait_for('the shop', lambda: not game.shown('Panel6'))
-    english_only('new game')
+    only_its_own('new game')
     game.click('Button10')
     wait_for('the save question', lambda: d.find_elements(By.CSS_SELECTOR, '#question'))
-    english_only('save question')
-    game.answer('No')
+    only_its_own('save question')
+    game.answer(run['no'])
 
     # A game with goods and a name, loaded from the title: customers come.
     d.find_element(By.ID, 'import-file').send_keys(str(save))
@@ -247,28 +272,30 @@ def play_in_english(game, url, save):
     game.load_page(url)
     game.click('Button13')
     wait_for('the load question', lambda: d.find_elements(By.CSS_SELECTOR, '#question'))
-    english_only('load question')
-    game.answer('Yes')
+    only_its_own('load question')
+    game.answer(run['yes'])
     wait_for('the shop', lambda: not game.shown('Panel6'))
     end = time.monotonic() + 90
     while not game.text('Label3'):
-        english_only('shop')
+        only_its_own('shop')
         if time.monotonic() > end:
             fail('no customer within 90 s')
         time.sleep(1)
-    english_only('a customer')
-    check_label_widths(d, 'a customer in English')
+    only_its_own('a customer')
+    check_label_widths(d, f'a customer in {name}')
     request = game.text('Label3')
+    if 'font' in run and d.execute_script(LABEL_FONT, 'Label3') != [run['font'], True]:
+        fail(f'the request is not drawn in {run["font"]}: {d.execute_script(LABEL_FONT, "Label3")}')
 
     # Japanese, at once and on the next start.
     switcher = d.find_element(By.ID, 'language')
     Select(switcher).select_by_value('ja')
     wait_for('the window in Japanese', lambda: JAPANESE.search(game.text('Button2') or ''))
     if game.text('Label3') and game.text('Label3') == request:
-        fail(f'the request stayed English: {request!r}')
+        fail(f'the request stayed in {name}: {request!r}')
     if d.execute_script('return document.documentElement.lang') != 'ja' or \
             d.find_element(By.ID, 'export').text != 'セーブデータを書き出す':
-        fail('the page\'s own words stayed English')
+        fail(f'the page\'s own words stayed in {name}')
     game.load_page(url)
     if d.title != CAPTION or d.execute_script('return document.documentElement.lang') != 'ja' or \
             not JAPANESE.search(game.text('Button12') or ''):
@@ -446,9 +473,13 @@ def main():
         print('page: title, load, bell, advert, sale, save, reload, export and refusal passed')
         driver.quit()
 
-        driver = chromium(scratch / 'english', downloads, 'en-US')
-        play_in_english(Game(driver), url, prepared / 'data.dat')
-        print('page in English: title, new game, question, load, customer, nothing past its control; switched to Japanese and kept')
+        for run in LANGUAGE_RUNS:
+            driver = chromium(scratch / run['lang'], downloads, run['browser'])
+            play_in_language(Game(driver), url, prepared / 'data.dat', run)
+            print(f'page in {run["lang"]}: title, new game, question, load, customer, nothing past its control; '
+                  'switched to Japanese and kept')
+            driver.quit()
+            driver = None
     finally:
         if driver:
             driver.quit()
