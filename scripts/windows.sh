@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Builds the portable layers (the rules, the files layer, the view session and
-# the picture and bell reading) for Windows with Debian's mingw-w64 into
-# build-windows/, and runs their tests there under Wine.
-# Usage: scripts/windows.sh [--host-build DIR]
+# Builds the game for Windows with Debian's mingw-w64 into build-windows/: the
+# portable layers (the rules, the files layer, the view session and the
+# picture and bell reading) with their tests, and the Win32 window
+# (frontends/windows/); runs the tests under Wine, then plays the game there
+# end to end on a virtual display.
+# Usage: scripts/windows.sh [--host-build DIR] [--shots DIR]
 #   DIR: a native build of this tree whose generators it runs (scripts/test.sh
-#   passes its own); without it, build-windows/host is made.
+#   passes its own); without it, build-windows/host is made. The end-to-end
+#   test needs the native build's save_slot_tool, and is left out without
+#   one. --shots: where the test's screenshots go.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
 host_build=""
+shots=""
 while [ $# -gt 0 ]; do
   case $1 in
     --host-build) host_build=$(cd "$2" && pwd); shift ;;
-    *) echo "usage: $0 [--host-build DIR]" >&2; exit 2 ;;
+    --shots) shots=$2; shift ;;
+    *) echo "usage: $0 [--host-build DIR] [--shots DIR]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -41,7 +47,7 @@ fi
 host_option=()
 [ -n "$host_build" ] && host_option=(-DMAGICSHOP_HOST_BUILD="$host_build")
 cmake -S . -B $out/build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DMAGICSHOP_BUILD_GUI=OFF -DMAGICSHOP_BUILD_BENCH=OFF -DMAGICSHOP_BUILD_TESTS=ON \
+  -DMAGICSHOP_BUILD_GUI=ON -DMAGICSHOP_BUILD_BENCH=OFF -DMAGICSHOP_BUILD_TESTS=ON \
   -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" "${host_option[@]}" >/dev/null
 cmake --build $out/build -j"$jobs"
 
@@ -54,3 +60,15 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1 || true
 fi
 ctest --test-dir $out/build --output-on-failure
+
+# The game itself under Wine, driven by the mouse on a virtual display.
+tool=$host_build/tests/frontends/web/save_slot_tool
+if [ -n "$host_build" ] && [ ! -x "$tool" ]; then
+  cmake --build "$host_build" -j"$jobs" --target save_slot_tool
+fi
+if [ -x "$tool" ]; then
+  /usr/bin/python3 tests/frontends/windows/windows_e2e.py $out/build/windows-game \
+    $out/build/tests/frontends/windows/window_texts.exe "$tool" ${shots:+"$shots"}
+else
+  echo "windows.sh: no native save_slot_tool (--host-build): the end-to-end test is left out" >&2
+fi

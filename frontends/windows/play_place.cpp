@@ -13,6 +13,16 @@ namespace {
 
 constexpr const wchar_t* kPlayFolderName = L"magicshop";
 
+#ifndef MAGICSHOP_UNINSTALLER
+#error "MAGICSHOP_UNINSTALLER names the installer's uninstaller"
+#endif
+
+// The installer leaves its uninstaller beside the program; an unzipped game has none.
+bool Installed(const fs::path& folder) {
+  std::error_code error;
+  return fs::exists(folder / MAGICSHOP_UNINSTALLER, error);
+}
+
 bool HasPictures(const fs::path& folder) {
   std::error_code error;
   return fs::is_directory(folder / L"img", error);
@@ -32,7 +42,7 @@ std::optional<PlayPlace> ChoosePlayPlace(const StartPlace& start, PlaceError& er
     error = {view::kNoPictures, {start.program_folder / L"img"}};
     return std::nullopt;
   }
-  if (start.writable && start.writable(start.program_folder)) return PlayPlace{start.program_folder, start.program_folder};
+  if (!Installed(start.program_folder) && start.writable && start.writable(start.program_folder)) return PlayPlace{start.program_folder, start.program_folder};
   if (start.local_app_data.empty()) {
     error = {view::kCannotPrepare, {start.program_folder}};
     return std::nullopt;

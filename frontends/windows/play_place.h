@@ -1,9 +1,10 @@
 #pragma once
 // Where the game plays on Windows, as it always did there: a folder with the
 // program and its img\ that can be written is a portable game, which plays
-// there and keeps data.dat beside the program; an installed game (a folder
-// that cannot be written, as under Program Files) plays in
-// %LOCALAPPDATA%\magicshop and reads its pictures beside the program. --dir
+// there and keeps data.dat beside the program; an installed game (one with the
+// installer's uninstaller beside it, or a folder that cannot be written, as
+// under Program Files) plays in %LOCALAPPDATA%\magicshop and reads its
+// pictures beside the program, so uninstalling leaves the save. --dir
 // plays in the folder given, with its own pictures when it has an img\.
 #include <filesystem>
 #include <functional>

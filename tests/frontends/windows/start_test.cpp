@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "frontends/windows/command_line.h"
@@ -22,7 +23,11 @@ TEST(PlayPlaceTest, ChoosesByPicturesWritingAndTheChosenFolder) {
   const fs::path own = scratch.path() / "own";        // --dir with its own pictures
   const fs::path bare = scratch.path() / "bare";      // --dir without
   const fs::path local = scratch.path() / "local";
-  for (const fs::path& folder : {program / "img", own / "img", bare, local}) fs::create_directories(folder);
+  const fs::path installed = scratch.path() / "installed";  // with the installer's uninstaller
+  for (const fs::path& folder : {program / "img", own / "img", bare, local, installed / "img"}) {
+    fs::create_directories(folder);
+  }
+  std::ofstream(installed / MAGICSHOP_UNINSTALLER) << "MZ";
   const fs::path no_pictures = scratch.path() / "empty";
   fs::create_directories(no_pictures);
 
@@ -38,6 +43,7 @@ TEST(PlayPlaceTest, ChoosesByPicturesWritingAndTheChosenFolder) {
   const Case cases[] = {
       {"portable: writes beside the program", program, {}, true, local, PlayPlace{program, program}, nullptr},
       {"installed: saves in the player's folder", program, {}, false, local, PlayPlace{program, local / "magicshop"}, nullptr},
+      {"installed, though it could write", installed, {}, true, local, PlayPlace{installed, local / "magicshop"}, nullptr},
       {"installed without a player's folder", program, {}, false, {}, {}, view::kCannotPrepare},
       {"no pictures beside the program", no_pictures, {}, true, local, {}, view::kNoPictures},
       {"--dir with its own pictures", program, own, false, local, PlayPlace{own, own}, nullptr},
