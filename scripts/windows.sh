@@ -4,22 +4,24 @@
 # picture and bell reading) with their tests, and the Win32 window
 # (frontends/windows/); runs the tests under Wine, then plays the game there
 # end to end on a virtual display.
-# Usage: scripts/windows.sh [--host-build DIR] [--shots DIR]
+# Usage: scripts/windows.sh [--host-build DIR] [--shots DIR] [--build-only]
 #   DIR: a native build of this tree whose generators it runs (scripts/test.sh
 #   passes its own); without it, build-windows/host is made. The end-to-end
 #   test needs the native build's save_slot_tool, and is left out without
-#   one. --shots: where the test's screenshots go.
+#   one. --shots: where the test's screenshots go. --build-only: no tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
 host_build=""
 shots=""
+build_only=""
 while [ $# -gt 0 ]; do
   case $1 in
     --host-build) host_build=$(cd "$2" && pwd); shift ;;
     --shots) shots=$2; shift ;;
-    *) echo "usage: $0 [--host-build DIR] [--shots DIR]" >&2; exit 2 ;;
+    --build-only) build_only=1 ;;
+    *) echo "usage: $0 [--host-build DIR] [--shots DIR] [--build-only]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -50,6 +52,7 @@ cmake -S . -B $out/build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BU
   -DMAGICSHOP_BUILD_GUI=ON -DMAGICSHOP_BUILD_BENCH=OFF -DMAGICSHOP_BUILD_TESTS=ON \
   -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" "${host_option[@]}" >/dev/null
 cmake --build $out/build -j"$jobs"
+[ -n "$build_only" ] && exit 0
 
 # A Wine of its own, made on the first run, quiet, and without the .NET and
 # browser engines it would otherwise offer to install.

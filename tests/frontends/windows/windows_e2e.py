@@ -103,8 +103,11 @@ class Game:
         wait_for('the window', lambda: self.screen().caption(), timeout=60)
 
     def screen(self):
-        out = subprocess.run(['wine', str(self.texts)], env=self.env, capture_output=True, check=True).stdout
-        return Screen(out.decode('utf-8'))
+        # Into a file, not a pipe: a Wine server it starts keeps a pipe open.
+        with tempfile.TemporaryFile() as out:
+            subprocess.run(['wine', str(self.texts)], env=self.env, stdout=out, stderr=subprocess.DEVNULL, check=True)
+            out.seek(0)
+            return Screen(out.read().decode('utf-8'))
 
     def click_at(self, point):
         subprocess.run(['xdotool', 'mousemove', str(point[0]), str(point[1]), 'click', '1'], env=self.env, check=True)
