@@ -70,8 +70,12 @@ if [ -n "$host_build" ] && [ ! -x "$tool" ]; then
   cmake --build "$host_build" -j"$jobs" --target save_slot_tool
 fi
 if [ -x "$tool" ]; then
+  # The installer too: installed silently, played, uninstalled.
+  rm -rf $out/packages
+  cpack --config $out/build/CPackConfig.cmake -B $out/packages >/dev/null
+  installer=$(ls $out/packages/magicshop-*-windows.exe)
   /usr/bin/python3 tests/frontends/windows/windows_e2e.py $out/build/windows-game \
-    $out/build/tests/frontends/windows/window_texts.exe "$tool" ${shots:+"$shots"}
+    $out/build/tests/frontends/windows/window_texts.exe "$tool" "$shots" "$installer"
 else
   echo "windows.sh: no native save_slot_tool (--host-build): the end-to-end test is left out" >&2
 fi

@@ -4,9 +4,11 @@ the mouse (xdotool), its controls read back through Windows (window_texts.exe):
 the title, a new game, a purchase; a save the Linux build wrote, loaded after
 the question; a customer who comes by the rules and a sale; a save that the
 Linux build reads; quitting, starting again and loading; and the English game
-with no Japanese in any control.
+with no Japanese in any control. With the installer: installed silently, the
+game started from its Start-menu entry's program, a save kept in the
+player's folder, and uninstalled leaving that save.
 
-Usage: windows_e2e.py GAME_FOLDER WINDOW_TEXTS_EXE SAVE_SLOT_TOOL [SHOTS_DIR]
+Usage: windows_e2e.py GAME_FOLDER WINDOW_TEXTS_EXE SAVE_SLOT_TOOL [SHOTS_DIR [INSTALLER]]
   GAME_FOLDER: the program with img/, midi/ and help/ beside it (portable);
   SAVE_SLOT_TOOL: the Linux build's tests/frontends/web/save_slot_tool.
 The caller gives WINEPREFIX; the display is made here.
@@ -163,9 +165,48 @@ def english_only(screen, when):
                 fail(f'{when}: Japanese in a line of {name}: {line!r}')
 
 
+def install_and_play(installer, texts, env):
+    prefix = pathlib.Path(env['WINEPREFIX'])
+    subprocess.run(['wine', str(installer), '/S'], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   check=True, timeout=180)
+    users = prefix / 'drive_c' / 'users'
+    local = wait_for('the install', lambda: next(
+        (p.parents[2] for p in users.glob('*/AppData/Local/Programs/magicshop/magicshop.exe')), None), timeout=60)
+    program = local / 'Programs' / 'magicshop'
+    entry = next(users.glob('*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/*/Lupinart.lnk'), None)
+    if entry is None or 'magicshop.exe' not in entry.read_bytes().decode('latin-1').replace('\0', ''):
+        fail(f'no Start-menu entry for the program: {entry}')
+    saves = local / 'magicshop'
+    game = Game(program, texts, env)
+    try:
+        game.start('--lang', 'ja')
+        if game.screen().caption() != CAPTION:
+            fail('the installed game has no window')
+        if not (saves / 'magicshop.lock').exists():
+            fail(f'the installed game does not play in {saves}')
+        game.click('Button12')
+        wait_for('the shop', lambda: not game.screen().shown('Panel6'))
+        game.click('Button10')
+        game.answer('はい')
+        wait_for('the save', lambda: (saves / 'data.dat').exists())
+        if (program / 'data.dat').exists():
+            fail('the installed game saved beside the program')
+        game.click('Button11')
+        game.wait_exit()
+    finally:
+        game.stop()
+    subprocess.run(['wine', str(program / 'Uninstall.exe'), '/S'], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True, timeout=180)
+    wait_for('the uninstall', lambda: not (program / 'magicshop.exe').exists(), timeout=60)
+    if not (saves / 'data.dat').exists():
+        fail('uninstalling took the save')
+    shutil.rmtree(saves, ignore_errors=True)
+
+
 def main():
     folder, texts, tool = (pathlib.Path(a).resolve() for a in sys.argv[1:4])
-    shots = pathlib.Path(sys.argv[4]).resolve() if len(sys.argv) > 4 else None
+    shots = pathlib.Path(sys.argv[4]).resolve() if len(sys.argv) > 4 and sys.argv[4] else None
+    installer = pathlib.Path(sys.argv[5]).resolve() if len(sys.argv) > 5 else None
     if shots:
         shots.mkdir(parents=True, exist_ok=True)
     scratch = pathlib.Path(tempfile.mkdtemp(prefix='magicshop-windows-'))
@@ -297,8 +338,10 @@ def main():
         english_only(game.screen(), 'the English shop')
         game.click('Button11')
         game.wait_exit()
+        if installer:
+            install_and_play(installer, texts, env)
         print('windows game under Wine: title, new game, purchase, Linux save loaded, customer, sale, '
-              'save read by Linux, quit, load again, English')
+              'save read by Linux, quit, load again, English' + (', installed and uninstalled' if installer else ''))
     finally:
         if game:
             game.stop()
@@ -306,4 +349,5 @@ def main():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
-main()
+if __name__ == "__main__":
+    main()
