@@ -63,7 +63,10 @@ void Tell(const std::string& caption, const std::string& text, UINT icon) {
 }
 
 std::string WithPaths(std::string text, const std::vector<fs::path>& paths) {
-  for (const fs::path& path : paths) text += "\n" + Utf8Path(path.native());
+  for (const fs::path& path : paths) {
+    text += '\n';
+    text += Utf8Path(path.native());
+  }
   return text;
 }
 
