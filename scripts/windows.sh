@@ -64,11 +64,29 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 ctest --test-dir $out/build --output-on-failure
 
-# The game itself under Wine, driven by the mouse on a virtual display.
+# The native halves: the Linux build's save tool and its scripted game.
 tool=$host_build/tests/frontends/web/save_slot_tool
-if [ -n "$host_build" ] && [ ! -x "$tool" ]; then
-  cmake --build "$host_build" -j"$jobs" --target save_slot_tool
+replay=$host_build/tests/frontends/web/replay_driver
+if [ -n "$host_build" ] && { [ ! -x "$tool" ] || [ ! -x "$replay" ]; }; then
+  cmake --build "$host_build" -j"$jobs" --target save_slot_tool replay_driver
 fi
+
+# The scripted game on the Windows rules says every word the native one does
+# (Windows writes its line ends as CR LF).
+if [ -x "$replay" ]; then
+  scratch=$(mktemp -d)
+  "$replay" >"$scratch/native.txt"
+  wine $out/build/tests/frontends/windows/replay_driver.exe | tr -d '\r' >"$scratch/windows.txt"
+  if ! cmp -s "$scratch/native.txt" "$scratch/windows.txt"; then
+    diff -u "$scratch/native.txt" "$scratch/windows.txt" | head -n 40 >&2 || true
+    echo "FAIL: the Windows rules differ from the native ones" >&2
+    exit 1
+  fi
+  echo "replay on Windows: $(grep -c . "$scratch/native.txt") lines equal"
+  rm -rf "$scratch"
+fi
+
+# The game itself under Wine, driven by the mouse on a virtual display.
 if [ -x "$tool" ]; then
   # The installer too: installed silently, played, uninstalled.
   rm -rf $out/packages

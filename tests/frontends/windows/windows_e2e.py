@@ -2,7 +2,8 @@
 """The Windows game played end to end under Wine on a virtual X display, with
 the mouse (xdotool), its controls read back through Windows (window_texts.exe):
 the title, a new game, a purchase; a save the Linux build wrote, loaded after
-the question; a customer who comes by the rules and a sale; a save that the
+the question; a customer who comes by the rules, with the bell heard on a
+PulseAudio null sink, and a sale; a save that the
 Linux build reads; quitting, starting again and loading; and the English game
 with no Japanese in any control. With the installer: installed silently, the
 game started from its Start-menu entry's program, a save kept in the
@@ -148,6 +149,45 @@ class Game:
             self.process.wait(timeout=30)
 
 
+class SoundServer:
+    """A PulseAudio server of the test's own with one null sink, whose monitor
+    records what Wine plays."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        folder.mkdir(mode=0o700)
+        socket = folder / 'native'
+        env = dict(os.environ, XDG_RUNTIME_DIR=str(folder), HOME=str(folder))
+        self.process = subprocess.Popen(
+            ['pulseaudio', '--daemonize=no', '--exit-idle-time=-1', '-n', '--log-target=stderr', '--log-level=error',
+             '--load=module-null-sink sink_name=test',
+             f'--load=module-native-protocol-unix auth-anonymous=1 socket={socket}'],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = {'PULSE_SERVER': f'unix:{socket}'}
+        wait_for('the sound server', lambda: subprocess.run(
+            ['pactl', 'info'], env=dict(os.environ, **self.env), capture_output=True).returncode == 0, timeout=15)
+        self.recording = None
+
+    def record(self):
+        self.raw = self.folder / 'heard.raw'
+        self.recording = subprocess.Popen(
+            ['parec', '-d', 'test.monitor', '--raw', '--format=s16le', '--rate=44100', '--channels=1', str(self.raw)],
+            env=dict(os.environ, **self.env))
+
+    def loudest(self):
+        self.recording.terminate()
+        self.recording.wait(timeout=10)
+        data = self.raw.read_bytes()
+        samples = [int.from_bytes(data[i:i + 2], 'little', signed=True) for i in range(0, len(data) - 1, 2)]
+        return max((abs(v) for v in samples), default=0)
+
+    def stop(self):
+        if self.recording and self.recording.poll() is None:
+            self.recording.terminate()
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
 def shoot(shots, name, env):
     if shots:
         subprocess.run(['import', '-window', 'root', str(shots / name)], env=env, check=True)
@@ -214,8 +254,10 @@ def main():
     xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     env = dict(os.environ, DISPLAY=display, WINEDEBUG='-all')
-    game = None
+    game = sound = None
     try:
+        sound = SoundServer(scratch / 'sound')
+        env.update(sound.env)
         time.sleep(1)
         played = scratch / 'game'
         shutil.copytree(folder, played)
@@ -259,7 +301,8 @@ def main():
         if (played / 'data.dat').read_bytes() != linux_bytes:
             fail('loading changed the save')
 
-        # A customer comes by the rules; sell until a sale is made.
+        # A customer comes by the rules, with the bell; sell until a sale is made.
+        sound.record()
         sold, shot_taken = False, False
         end = time.monotonic() + 150
         while not sold and time.monotonic() < end:
@@ -268,6 +311,10 @@ def main():
             if not shot_taken:
                 shoot(shots, 'windows-customer.png', env)
                 shot_taken = True
+                time.sleep(2)  # the chime's ring
+                loudest = sound.loudest()
+                if loudest < 1000:
+                    fail(f'no bell heard at the customer (loudest sample {loudest})')
             screen = game.screen()
             shelf = len(screen.list_lines('ListBox1'))
             money = game.money()
@@ -345,6 +392,8 @@ def main():
     finally:
         if game:
             game.stop()
+        if sound:
+            sound.stop()
         xvfb.terminate()
         shutil.rmtree(scratch, ignore_errors=True)
 
