@@ -2,7 +2,8 @@
 """The Windows game played end to end under Wine on a virtual X display, with
 the mouse (xdotool), its controls read back through Windows (window_texts.exe):
 the title, a new game, a purchase; a save the Linux build wrote, loaded after
-the question; a customer who comes by the rules, with the bell heard on a
+the question (a damaged one refused in an error box first); a customer who
+comes by the rules, with the bell heard on a
 PulseAudio null sink, and a sale; a save that the
 Linux build reads; quitting, starting again and loading; and the English game
 with no Japanese in any control. With the installer: installed silently, the
@@ -28,6 +29,7 @@ from counter import asked_price, takings_shown  # noqa: E402
 
 CAPTION = 'ルピナート(フリー版)'
 ENGLISH_CAPTION = 'Lupinart (free edition)'
+DAMAGED = 'セーブデータが壊れているため、読み込めませんでした。'
 JAPANESE = re.compile('[\u3040-\u30ff\u3400-\u9fff\uff01-\uff9f]')
 # Herb farm goods, so a customer always finds something; a reputation of 12
 # lets one in often enough (as the page's test does).
@@ -286,8 +288,19 @@ def main():
         # A save the Linux build wrote loads after the question.
         subprocess.run([str(tool), 'write', str(scratch), str(START_MONEY), '12', *SHELF_SLOTS], check=True)
         linux_bytes = (scratch / 'data.dat').read_bytes()
-        shutil.copy(scratch / 'data.dat', played / 'data.dat')
+        # A damaged one first: the error box in the game's language, one
+        # answer, and the title stays.
+        (played / 'data.dat').write_bytes(linux_bytes[:40])
         game.start('--lang', 'ja')
+        game.click('Button13')
+        game.answer('はい')
+        box = wait_for('the error box', lambda: game.screen().box)
+        if [b[0] for b in box['buttons']] != ['OK'] or box['text'] != DAMAGED:
+            fail(f'error box: {box}')
+        game.answer('OK')
+        if not game.screen().shown('Panel6'):
+            fail('the title went with a damaged save')
+        shutil.copy(scratch / 'data.dat', played / 'data.dat')
         game.click('Button13')
         box = wait_for('the question', lambda: game.screen().box)
         if [b[0] for b in box['buttons']] != ['はい', 'いいえ'] or not box['text']:
