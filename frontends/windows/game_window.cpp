@@ -97,6 +97,7 @@ GameWindow::GameWindow(Platform& platform, std::string_view language)
     : session_(platform),
       language_(language),
       controls_(WindowControls().size(), nullptr),
+      exposed_(WindowControls().size(), true),
       hints_(WindowControls().size()),
       fonts_(WindowControls().size(), nullptr) {
   // The stored pictures decode on a second thread while the window is made.
@@ -579,7 +580,8 @@ void GameWindow::ShowControl(std::size_t index, const view::ControlFace& face, c
     const RECT place = ScaledRect(box);
     SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(control, box.width > 0 ? SW_SHOWNA : SW_HIDE);  // Width 0 is the game's way to hide
+    // Width 0 is the game's way to hide.
+    ShowWindow(control, box.width > 0 && exposed_[index] ? SW_SHOWNA : SW_HIDE);
   }
   if (changes & view::kEnabled) EnableWindow(control, face.enabled);
 }
@@ -589,6 +591,12 @@ void GameWindow::ShowFocus(std::optional<std::size_t> index) {
   // A window that is not active takes the focus when it is activated again.
   if (GetActiveWindow() != window_ || GetFocus() == wanted) return;
   SetFocus(wanted);
+}
+
+void GameWindow::ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) {
+  if (!(changes & view::kExposed) || controls_[index] == nullptr) return;
+  exposed_[index] = accessible.exposed;
+  ShowWindow(controls_[index], session_.BoxOf(index).width > 0 && accessible.exposed ? SW_SHOWNA : SW_HIDE);
 }
 
 void GameWindow::ShowHint(std::size_t index, const std::string& hint) {

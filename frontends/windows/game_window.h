@@ -47,6 +47,7 @@ class GameWindow : private view::Screen {
   void OpenErrorBox(const std::string& caption, const std::string& message) override;
   view::TextSize MeasureText(std::size_t index, const std::string& text) override;
   void ShowFocus(std::optional<std::size_t> index) override;
+  void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
   void ShowHint(std::size_t index, const std::string& hint) override;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -79,6 +80,9 @@ class GameWindow : private view::Screen {
   HWND tooltip_ = nullptr;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   std::vector<HWND> controls_;  // by index of the window's definition
+  // Whether screen readers may see each control; one under a cover panel is
+  // hidden outright, which the eye cannot tell, so readers pass it by.
+  std::vector<bool> exposed_;
   std::vector<std::wstring> hints_;
   std::vector<HFONT> fonts_;  // each control's, at the window's DPI, made when first needed
   std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
