@@ -77,8 +77,8 @@ std::wstring GameFonts::CutOf(std::string_view shipped) {
 }
 
 std::wstring GameFonts::FamilyOf(const Look& look, std::string_view language) {
-  const view::FontSpec spec = view::ResolveFont(look, language);
-  for (std::string_view family : spec.families) {
+  const view::FontSpec resolved = view::ResolveFont(look, language);
+  for (std::string_view family : resolved.families) {
     // The built-in cut of a shipped family comes before the system's whole one;
     // a font registered for the process alone is not listed, so its
     // registration tells.
@@ -89,10 +89,10 @@ std::wstring GameFonts::FamilyOf(const Look& look, std::string_view language) {
 }
 
 HFONT GameFonts::CreateAt(const Look& look, std::string_view language, int pixel_height) {
-  const view::FontSpec spec = view::ResolveFont(look, language);
+  const view::FontSpec resolved = view::ResolveFont(look, language);
   LOGFONTW font{};
   font.lfHeight = -pixel_height;  // the em's height, as the window's fonts are defined
-  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  font.lfWeight = resolved.bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = CLEARTYPE_QUALITY;
   const std::wstring family = FamilyOf(look, language);
@@ -101,8 +101,8 @@ HFONT GameFonts::CreateAt(const Look& look, std::string_view language, int pixel
 }
 
 HFONT GameFonts::Create(const Look& look, std::string_view language, UINT dpi) {
-  const view::FontSpec spec = view::ResolveFont(look, language);
-  return CreateAt(look, language, MulDiv(spec.pixelHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+  const view::FontSpec resolved = view::ResolveFont(look, language);
+  return CreateAt(look, language, MulDiv(resolved.pixelHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
 }
 
 }  // namespace magicshop::win
