@@ -18,8 +18,9 @@ packages=(
 )
 if [ "${1:-}" = windows ]; then
   # mingw-w64 with POSIX threads; Wine runs what it builds. GoogleTest's
-  # sources (googletest, above) are built for Windows too.
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64)
+  # sources (googletest, above) are built for Windows too; NSIS makes the
+  # installer.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis)
 fi
 
 missing=()

@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
 # Builds the Debian package magicshop_<version>_amd64.deb (CPack) in its own
-# build directory and prints the package's path as the last line.
+# build directory and prints the package's path as the last line; with
+# --windows, the Windows game's portable zip and its installer (CPack's ZIP
+# and NSIS, from the mingw-w64 build in build-windows/) and prints both paths.
 # Usage: scripts/package.sh [build dir]   (default: build-package/)
+#        scripts/package.sh --windows
 # Install it with: sudo apt install ./build-package/magicshop_<version>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --windows ]; then
+  scripts/windows.sh --build-only >&2
+  out=build-windows/packages
+  rm -rf "$out"
+  cpack --config build-windows/build/CPackConfig.cmake -B "$out" >&2
+  for package in "$out"/magicshop-*-windows.zip "$out"/magicshop-*-windows.exe; do
+    [ -f "$package" ] || { echo "no $package was made" >&2; exit 1; }
+    realpath "$package"
+  done
+  exit 0
+fi
 scripts/install-deps.sh >&2
 build=${1:-build-package}
 

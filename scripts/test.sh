@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build (with the Qt window and
-# the benchmarks), the portable layers for Windows under Wine, then the rules
+# the benchmarks), the game for Windows under Wine (its tests, the scripted
+# replay, the window played end to end, the installer), then the rules
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, and the web page.
 # Any failure or sanitizer report fails the run.
 set -euo pipefail
@@ -13,9 +14,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAGICSHOP_BUILD
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
-# The rules, the files layer, the view and the media code built for Windows
-# with mingw-w64, running the generators of the build above, and their tests
-# under Wine.
+# The game built for Windows with mingw-w64, running the generators of the
+# build above; its tests, the scripted replay and the window played end to end
+# under Wine, with the Linux build's save tool.
 scripts/windows.sh --host-build build
 
 # The save-file loader against arbitrary bytes for a short while, from the kept

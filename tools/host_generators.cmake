@@ -2,7 +2,7 @@
 # generators it would build: they are built for the building machine in a
 # native build of this tree, MAGICSHOP_HOST_BUILD (made here when it does not
 # exist yet; scripts/test.sh passes its own), and run from there as
-# host::magicshop_artgen and host::magicshop_bellfont.
+# host::magicshop_artgen and host::magicshop_bellfont, and MAGICSHOP_CHIME_PROGRAM.
 set(MAGICSHOP_HOST_BUILD "${CMAKE_BINARY_DIR}/host" CACHE PATH "A native build of this tree whose generators a cross build runs")
 set(host_export ${MAGICSHOP_HOST_BUILD}/magicshop_host_generators.cmake)
 if(NOT EXISTS ${host_export})
@@ -36,3 +36,6 @@ foreach(generator IN LISTS MAGICSHOP_GENERATORS)
 endforeach()
 set(artgen host::magicshop_artgen)
 set(bellfont host::magicshop_bellfont)
+# The chime is rendered where the Windows program is built (frontends/windows/).
+get_target_property(chime_program host::magicshop_chime LOCATION)
+set(MAGICSHOP_CHIME_PROGRAM ${chime_program} PARENT_SCOPE)
