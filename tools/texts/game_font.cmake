@@ -88,3 +88,36 @@ function(magicshop_game_font output)
     VERBATIM)
   set(MAGICSHOP_GAME_FONT_FOUND TRUE PARENT_SCOPE)
 endfunction()
+
+# The cuts a desktop program builds in, one line each: the file, the family it
+# is renamed to (so that it never stands in for a system's own font), the
+# language it is cut for (empty: the Japanese cut, which every other language
+# draws in) and the name the program's sources know it by (<name>_FAMILY, and
+# <name>_RESOURCE on Windows).
+set(MAGICSHOP_DESKTOP_FONT_CUTS
+  "game-font.ttf|Magic Shop Gothic||MAGICSHOP_GAME_FONT"
+  "game-font-zh_CN.otf|Magic Shop Sans SC|zh_CN|MAGICSHOP_CHINESE_FONT")
+
+# magicshop_desktop_fonts(<folder>) adds the rules that cut each of them into
+# <folder> and sets MAGICSHOP_DESKTOP_FONTS in the caller's scope to those
+# that can be made, each as "<path>|<family>|<name>".
+function(magicshop_desktop_fonts folder)
+  set(made "")
+  foreach(cut IN LISTS MAGICSHOP_DESKTOP_FONT_CUTS)
+    string(REPLACE "|" ";" fields "${cut}")
+    list(GET fields 0 file)
+    list(GET fields 1 family)
+    list(GET fields 2 language)
+    list(GET fields 3 name)
+    set(path ${folder}/${file})
+    if(language)
+      magicshop_game_font(${path} FAMILY ${family} LANGUAGE ${language})
+    else()
+      magicshop_game_font(${path} FAMILY ${family})
+    endif()
+    if(MAGICSHOP_GAME_FONT_FOUND)
+      list(APPEND made "${path}|${family}|${name}")
+    endif()
+  endforeach()
+  set(MAGICSHOP_DESKTOP_FONTS ${made} PARENT_SCOPE)
+endfunction()
