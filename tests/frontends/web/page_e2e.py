@@ -218,6 +218,27 @@ for (const el of Controls.els) {
 return over;"""
 
 
+# List lines whose letters are cut at the line's bottom: the part below the
+# baseline that the font's letters reach, beyond the line's box, where the line
+# clips what it holds.
+CUT_LINES = """
+const cut = [];
+const ctx = document.createElement('canvas').getContext('2d');
+for (const el of Controls.els) {
+  if (!el || !el.classList.contains('list') || el.style.display === 'none') continue;
+  for (const line of el.children) {
+    const style = getComputedStyle(line);
+    ctx.font = style.font;
+    const m = ctx.measureText(line.textContent);
+    const baseline = (line.clientHeight + m.fontBoundingBoxAscent - m.fontBoundingBoxDescent) / 2;
+    if (style.overflowY !== 'visible' && baseline + m.actualBoundingBoxDescent > line.clientHeight + 0.5) {
+      cut.push(el.dataset.control + ': ' + line.textContent);
+    }
+  }
+}
+return cut;"""
+
+
 def chromium(profile, downloads, language):
     """Headless Chromium whose user speaks `language`, downloading into `downloads`."""
     driver = browser.chromium(profile, language, prefs={'download.default_directory': str(downloads),
@@ -243,6 +264,9 @@ def play_in_english(game, url, save):
         over = d.execute_script(OVERFLOWING)
         if over:
             fail(f'English runs past its control ({where}): {over}')
+        cut = d.execute_script(CUT_LINES)
+        if cut:
+            fail(f'list lines cut below their letters ({where}): {cut}')
 
     game.load_page(url)
     if d.execute_script('return document.documentElement.lang') != 'en' or d.title != ENGLISH_CAPTION:
