@@ -31,8 +31,9 @@ constexpr Naming kNames[] = {
 };
 
 // The texts a player who cannot see the screen needs when they change: what
-// the customer says (and how a battle ended), and the radio.
-constexpr std::string_view kLive[] = {"Label3", "Label14"};
+// the customer says (and how a battle ended). Not the radio, which changes
+// every few seconds and would talk over the customer.
+constexpr std::string_view kLive[] = {"Label3"};
 
 // What the tables above say of each control, by index into the window's
 // definition, found once rather than searched for at each description.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "game/core/modes.h"
 #include "game/save/save_import.h"
+#include "game/save/save_texts.h"
 #include "view/focus.h"
 #include "view/hint_place.h"
+#include "view/import_texts.h"
 #include "view/input.h"
 #include "view/languages.h"
 #include "view/tooltips.h"
@@ -57,10 +60,19 @@ std::optional<std::size_t> Session::IndexOf(std::string_view name) const { retur
 // one line per hint whatever the rules charge.
 std::string Session::Translated(const Hint& hint) const { return FillIn(Translate(hint.text), hint.values); }
 
+const Hint& Session::ForPointer(const Hint& hint) const {
+  if (touch_) {
+    for (const Hint& touch : TouchHints()) {
+      if (touch.control == hint.control) return touch;
+    }
+  }
+  return hint;
+}
+
 std::string Session::Tooltip(std::size_t index) const {
   if (index >= ControlCount()) return {};
   for (const Hint& hint : Hints()) {
-    if (hint.control == Definition(index).name) return Translated(hint);
+    if (hint.control == Definition(index).name) return Translated(ForPointer(hint));
   }
   return {};
 }
@@ -68,9 +80,15 @@ std::string Session::Tooltip(std::size_t index) const {
 void Session::ShowHints() {
   for (const Hint& hint : Hints()) {
     if (const std::optional<std::size_t> index = IndexOf(hint.control)) {
-      screen_->ShowHint(*index, Translated(hint));
+      screen_->ShowHint(*index, Translated(ForPointer(hint)));
     }
   }
+}
+
+void Session::SetTouchScreen(bool touch) {
+  if (touch == touch_) return;
+  touch_ = touch;
+  if (screen_ != nullptr) ShowHints();
 }
 
 std::optional<std::size_t> Session::HintKeepsClearOf() const {
@@ -142,7 +160,12 @@ void Session::DoubleClickLine(std::size_t index, int row) {
 
 bool Session::Import(std::span<const std::uint8_t> bytes) {
   ++running_;
-  const bool kept = ImportSaveFile(*form_, bytes);
+  // Once a game runs, the slot may hold a save the player still means to load:
+  // the file takes its place only on a yes, as a load asks before it replaces
+  // the game.
+  const bool wanted = form_->State.Scene == kTitleScene ||
+                      platform_.AskYesNo(kImportQuestion, std::string(kLoadCaption));
+  const bool kept = wanted && ImportSaveFile(*form_, bytes);
   --running_;
   Show();
   OpenWaitingBox();

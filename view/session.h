@@ -82,6 +82,9 @@ class Session {
   // everything is shown again in it.
   void SetLanguage(std::string_view language);
   const std::string& Language() const { return translator_.Language(); }
+  // Whether the player's pointer is a finger: the hints then speak of taps
+  // where they would speak of clicks. Once attached, every hint is shown again.
+  void SetTouchScreen(bool touch);
   // A text in the session's language, for a front end's own words.
   std::string Translate(std::string_view text) const { return translator_(text); }
 
@@ -140,8 +143,9 @@ class Session {
   bool ErrorBoxOpen() const { return errors_.BoxOpen(); }
 
   // A save file from the player's disk (the web page's import): checked as a
-  // load checks it, then put into the slot unchanged. False (and the slot as it
-  // was, the reason in the error box) when refused.
+  // load checks it, then put into the slot unchanged; during a game (past the
+  // title) only once the player has said yes. False (and the slot as it was,
+  // the reason in the error box) when refused or not wanted.
   bool Import(std::span<const std::uint8_t> bytes);
 
   // Reports what changed in the model since the last time; every input does
@@ -170,12 +174,15 @@ class Session {
   // Every control's hint, to the screen.
   void ShowHints();
   std::string Translated(const Hint& hint) const;
+  // `hint`, or its touch screen's wording when the player taps and it has one.
+  const Hint& ForPointer(const Hint& hint) const;
   // Finds again which controls cannot be seen (hidden, or under a panel) and
   // which are out of sight because of others, tells the mirror how much of
   // each to read, and adds to `updates` what it left unread and now reads.
   void FindUnseen(std::vector<Mirror::Update>& updates);
 
   Translator translator_;
+  bool touch_ = false;
   TranslatingPlatform platform_;  // the rules' questions pass through the translator
   std::unique_ptr<TForm1> form_;
   Mirror mirror_;

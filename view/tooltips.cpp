@@ -86,6 +86,15 @@ const std::vector<Hint>& Hints() {
   return hints;
 }
 
+const std::vector<Hint>& TouchHints() {
+  static const std::vector<Hint> hints = {
+      {"ListBox1",
+       "陳列商品です。武器や防具の行をダブルタップすると、用心棒に装備させます（お客さんがいる間はできません）。",
+       {}},
+  };
+  return hints;
+}
+
 std::string FillIn(std::string_view text, const std::vector<std::string>& values) {
   std::string filled;
   std::size_t next = 0;

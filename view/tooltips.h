@@ -20,6 +20,10 @@ struct Hint {
 // Every hint, one row per control that has one.
 const std::vector<Hint>& Hints();
 
+// The hints that read otherwise on a touch screen, where a finger taps what a
+// mouse clicks: one row per control whose hint speaks of the mouse.
+const std::vector<Hint>& TouchHints();
+
 // `text` with each "%d" or "%s" replaced by the next value; a placeholder
 // without a value is left as it is.
 std::string FillIn(std::string_view text, const std::vector<std::string>& values);

@@ -123,6 +123,10 @@ EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
     game->session->SetLanguage(languages[static_cast<std::size_t>(index)]);
   }
 }
+// The player's pointer is a finger (1) or a mouse (0).
+EMSCRIPTEN_KEEPALIVE void web_set_touch(int touch) {
+  if (game) game->session->SetTouchScreen(touch != 0);
+}
 EMSCRIPTEN_KEEPALIVE void web_fonts_changed() {
   if (!game) return;
   game->screen->FontsChanged();

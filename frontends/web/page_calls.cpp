@@ -67,7 +67,8 @@ EM_JS(void, js_error_box, (const char* title, const char* message, const char* w
 EM_JS(void, js_bell, (), { Bell.ring(); });
 EM_JS(void, js_closed, (), { Heartbeat.close(); });
 EM_JS(void, js_slot_file, (const char* path), { Slot.setFile(UTF8ToString(path)); });
-EM_JS(void, js_keep_slot, (), { Slot.keep(); });
+EM_JS(void, js_slot_writing, (), { Slot.writing(); });
+EM_JS(void, js_keep_slot, (int written), { Slot.keep(written != 0); });
 EM_JS(void, js_question_open, (const char* text, const char* caption, const char* words, int focused, int escape), {
   Dialogs.questionOpen(UTF8ToString(text), UTF8ToString(caption), { words: UTF8ToString(words), focused, escape });
 });
@@ -127,7 +128,8 @@ void PageErrorBox(const char* title, const char* message, const PageBoxButtons& 
 void PageBell() { js_bell(); }
 void PageClosed() { js_closed(); }
 void PageSlotFile(const char* path) { js_slot_file(path); }
-void PageKeepSlot() { js_keep_slot(); }
+void PageSlotWriting() { js_slot_writing(); }
+void PageKeepSlot(bool written) { js_keep_slot(written ? 1 : 0); }
 void PageQuestionOpen(const char* text, const char* caption, const PageBoxButtons& buttons) {
   js_question_open(text, caption, buttons.words.c_str(), buttons.focused, buttons.escape);
 }

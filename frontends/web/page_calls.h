@@ -83,10 +83,12 @@ struct PageBoxButtons {
 void PageErrorBox(const char* title, const char* message, const PageBoxButtons& buttons);
 void PageBell();
 void PageClosed();
-// Where the save slot's file lies, for the page's export; and that it was
-// written: the page copies its folder to the browser's storage.
+// Where the save slot's file lies, for the page's export; that the game starts
+// writing it, and that it was written (`written`: all of it, else nothing new):
+// the page copies its folder to the browser's storage and says when it is there.
 void PageSlotFile(const char* path);
-void PageKeepSlot();
+void PageSlotWriting();
+void PageKeepSlot(bool written);
 
 // The modal question: open it, then wait until it is answered or the
 // heartbeat is due. Waiting gives the browser its event loop back.

@@ -28,6 +28,9 @@ inline constexpr PageWord kPageWords[] = {
     {"help", "遊び方", "A link under the game: opens the how-to-play page."},
     {"self", "日本語",
      "This language's own name, as the language switch shows it to everyone (English, Français, Deutsch)."},
+    {"saved", "セーブしました", "Shown over the game once the browser has stored the save."},
+    {"unkept", "このブラウザーは、空き容量が少なくなるとセーブデータを消すことがあります。ときどき書き出しておくと安心です。",
+     "Shown once under \"Saved\" when the browser would not promise to keep the save; it may clear it when space runs low."},
 };
 
 }  // namespace magicshop::web

@@ -14,9 +14,10 @@
 namespace magicshop::web {
 
 bool WebSaveSlot::Write(std::span<const std::uint8_t> bytes) {
-  if (!file_.Write(bytes)) return false;
-  PageKeepSlot();
-  return true;
+  PageSlotWriting();
+  const bool written = file_.Write(bytes);
+  PageKeepSlot(written);
+  return written;
 }
 
 // The box is modal: only its answer or the heartbeat comes through while it is

@@ -18,7 +18,7 @@ class Session;
 namespace magicshop::web {
 
 // The slot's file; each write that succeeded is copied to the browser's
-// storage at once.
+// storage at once, and the page knows from its start until the copy is done.
 class WebSaveSlot : public SaveSlot {
  public:
   explicit WebSaveSlot(std::string path) : file_(std::move(path)) {}

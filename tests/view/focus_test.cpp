@@ -230,6 +230,7 @@ TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
   EXPECT_FALSE(of("Label1").labelled);
   EXPECT_TRUE(of("Label3").live);
   EXPECT_FALSE(of("Label1").live);
+  EXPECT_FALSE(of("Label14").live) << "the radio would talk over the customer";
   EXPECT_FALSE(of("Button6").exposed);  // "探索" is hidden until an expedition
   EXPECT_FALSE(of("Image6").exposed);
 

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/save/save_texts.h"
+#include "tests/game/save/scratch_directory.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_screen.h"
+#include "view/import_texts.h"
 
 namespace magicshop::view {
 namespace {
@@ -187,6 +192,51 @@ TEST_F(SessionTest, WhatChangesUnderACoverIsShownWhenItCanBeSeen) {
 // The title's first frame draws only what can be seen: under its cover the
 // controls take their places, and their pictures and texts wait until the
 // cover goes. A label's caption comes with its place, which is its size.
+// The slot's bytes after a game with `money` was saved.
+std::vector<std::uint8_t> SavedWith(std::int32_t money) {
+  testing::FakePlatform platform;
+  Session session{platform};
+  session.Click(*session.IndexOf("Button12"));
+  session.Form().State.Money = money;
+  session.Click(*session.IndexOf("Button10"));  // はい, the fake's answer
+  return testing::ReadBytes("data.dat");
+}
+
+// A file imported during a game takes the slot's place only on a yes, as a
+// load asks before it replaces the game; on the title it goes in at once.
+TEST(SessionImport, DuringAGameTheFileReplacesTheSaveOnlyOnAYes) {
+  testing::ScratchDirectory here;  // the fake's slot is data.dat in the current directory
+  const struct {
+    const char* what;
+    bool in_game;
+    std::deque<bool> answers;
+    bool replaced;
+  } cases[] = {
+      {"on the title", false, {}, true},
+      {"in a game, yes", true, {true}, true},
+      {"in a game, no", true, {false}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::uint8_t> file = SavedWith(1234);
+    const std::vector<std::uint8_t> kept = SavedWith(999);
+    testing::FakePlatform platform;
+    Session session{platform};
+    RecordingScreen screen;
+    session.Attach(screen);
+    if (c.in_game) session.Click(*session.IndexOf("Button12"));
+    platform.answers = c.answers;
+    EXPECT_EQ(session.Import(file), c.replaced);
+    EXPECT_EQ(testing::ReadBytes("data.dat"), c.replaced ? file : kept);
+    ASSERT_EQ(platform.questions.size(), c.in_game ? 1u : 0u);
+    if (c.in_game) {
+      EXPECT_EQ(platform.questions[0].text, kImportQuestion);
+      EXPECT_EQ(platform.questions[0].caption, kLoadCaption);
+    }
+    EXPECT_TRUE(platform.errors.empty());
+  }
+}
+
 TEST(SessionFirstShow, WhatLiesUnderTheTitlesCoverWaitsForItToGo) {
   testing::FakePlatform platform;
   Session session(platform);

@@ -91,7 +91,9 @@ TEST(Tooltips, EveryControlAPlayerCanUseHasOneWithAnEnglishLine) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(HintOf(name).empty());
   }
-  for (const Hint& hint : Hints()) {
+  std::vector<Hint> every = Hints();
+  every.insert(every.end(), TouchHints().begin(), TouchHints().end());
+  for (const Hint& hint : every) {
     SCOPED_TRACE(std::string(hint.control));
     const std::string text(hint.text);
     EXPECT_EQ(Placeholders(text).size(), hint.values.size()) << "a value for each placeholder";
@@ -121,6 +123,35 @@ TEST(Tooltips, TheScreenGetsEveryHintAtAttachAndAgainInANewLanguage) {
   EXPECT_EQ(screen.japanese, std::vector<std::string>{});
   for (const auto& [index, hint] : screen.hints) EXPECT_EQ(hint, session.Tooltip(index));
   EXPECT_NE(screen.hints.at(*session.IndexOf("Button12")), HintOf("Button12"));
+}
+
+// On a touch screen the shelf's hint speaks of a double tap, in every
+// language, and the others stay as they are; a mouse again brings the
+// double-click back.
+TEST(Tooltips, ATouchScreenReadsTheTapWording) {
+  testing::FakePlatform platform;
+  Session session{platform};
+  testing::ShownTextCheck screen;
+  session.Attach(screen);
+  session.SetLanguage("en");
+  screen.japanese.clear();
+  const std::map<std::size_t, std::string> mouse = screen.hints;
+  ASSERT_FALSE(TouchHints().empty());
+  for (const bool touch : {true, false}) {
+    SCOPED_TRACE(touch ? "touch" : "mouse");
+    session.SetTouchScreen(touch);
+    for (const auto& [index, hint] : screen.hints) {
+      const bool tapped = touch && session.Definition(index).name == TouchHints().front().control;
+      EXPECT_EQ(hint != mouse.at(index), tapped) << session.Definition(index).name;
+      EXPECT_EQ(hint, session.Tooltip(index));
+    }
+  }
+  const std::size_t shelf = *session.IndexOf(TouchHints().front().control);
+  session.SetTouchScreen(true);
+  EXPECT_NE(screen.hints.at(shelf).find("tap"), std::string::npos) << screen.hints.at(shelf);
+  EXPECT_EQ(screen.japanese, std::vector<std::string>{});
+  session.SetLanguage("ja");
+  EXPECT_EQ(screen.hints.at(shelf), std::string(TouchHints().front().text));
 }
 
 // A shop just opened, the ruins' button shown as after the last quest.

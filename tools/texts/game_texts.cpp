@@ -5,6 +5,7 @@
 
 #include "frontends/web/page_words.h"
 #include "view/help_page.h"
+#include "view/import_texts.h"
 #include "view/tooltips.h"
 #include "game/core/catalogue.h"
 #include "game/expedition/expedition_controls.h"
@@ -134,6 +135,7 @@ void RadioTexts(List& list) {
 void MessageTexts(List& list) {
   list.Text(kSaveQuestion, "box");
   list.Text(kLoadQuestion, "box");
+  list.Text(view::kImportQuestion, "box", "Asked on the web page when a save file is imported during a game.");
   list.Text(kSaveFailedMessage, "box");
   list.Text(kSaveDamagedMessage, "box");
   using media::Asset;
@@ -159,6 +161,9 @@ void MessageTexts(List& list) {
     list.Text(hint.text, "hint",
               "The hint of " + std::string(hint.control) +
                   ". %d is an amount the rules charge, %s a reputation letter; keep them in this order.");
+  }
+  for (const view::Hint& hint : view::TouchHints()) {
+    list.Text(hint.text, "hint", "The hint of " + std::string(hint.control) + " on a touch screen, where a finger taps.");
   }
   list.Text(view::kHelpTitle, "help", "The title of the how-to-play window.");
   for (const view::FixedName& name : view::FixedNames()) {

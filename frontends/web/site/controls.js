@@ -148,6 +148,7 @@ const Controls = {
     if (written.height !== height) style.height = (written.height = height) + 'px';
     if (index === Access.focused) Access.placeRing();
     if (Controls.kinds[index] === Kind.Image) Controls.sizeCanvas(index);
+    else if (Touch.taps(index)) Touch.update();
   },
 
   // An image's canvas has a pixel for each of the screen's under it, so the
@@ -167,6 +168,7 @@ const Controls = {
   // The scale changed: every picture again at the screen's pixels.
   rescale() {
     Controls.kinds.forEach((kind, index) => { if (kind === Kind.Image) Controls.sizeCanvas(index); });
+    Touch.update();
   },
 
   enabled(index, on) { if (Controls.els[index]) Controls.els[index].classList.toggle('disabled', !on); },
@@ -177,8 +179,23 @@ const Controls = {
     const el = Controls.texts[index];
     if (!el) return;
     const node = el.firstChild;
-    if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling) node.data = text;
-    else el.textContent = text;
+    const words = text.trim();
+    if (words && words.length !== text.length) {
+      // Spaces around a caption's words (a label's coloured margin) are for
+      // the eye: a screen reader reads the words alone.
+      const spaces = (s) => {
+        const span = Object.assign(document.createElement('span'), { textContent: s });
+        span.setAttribute('aria-hidden', 'true');
+        return span;
+      };
+      const at = text.indexOf(words);
+      el.textContent = '';
+      el.append(spaces(text.slice(0, at)), words, spaces(text.slice(at + words.length)));
+    } else if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling) {
+      node.data = text;
+    } else {
+      el.textContent = text;
+    }
   },
 
   checked(index, on) { if (Controls.els[index]) Controls.els[index].classList.toggle('checked', on); },

@@ -1,5 +1,8 @@
 // The modal question and the error box. The heartbeat goes on under both: a
 // tick that falls due during a question is handed to the waiting program.
+// While a box is open it holds the keyboard: Tab goes round its buttons, the
+// page beneath is inert (neither clicked, reached nor read), and when it
+// closes the focus goes back where it was.
 'use strict';
 
 const Dialogs = {
@@ -7,22 +10,31 @@ const Dialogs = {
   waiter: null,
   answer: null,
   due: false,
-  boxClosedLater: false,  // an error box closed while the program could not hear it
+  open: [],  // the boxes open, the latest last, each with where the focus was before it
+  made: 0,   // boxes made so far: each names its title and text by an id of its own
 
   // A box with the game's buttons (`buttons`: their words one a line, the one
   // focused when it opens, the one Esc presses); `pressed` gets the index of
   // the one pressed. Enter and Space press the focused button.
   modal(title, text, buttons, pressed) {
+    const id = 'box-' + (++Dialogs.made);
     const cover = document.createElement('div');
     cover.className = 'cover';
     const box = document.createElement('div');
     box.className = 'dialog';
-    box.setAttribute('role', 'dialog');
+    // It waits for an answer: screen readers read its title as its name and
+    // its text at once, and nothing of the page behind it.
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-modal', 'true');
+    box.setAttribute('aria-labelledby', id + '-title');
+    box.setAttribute('aria-describedby', id + '-text');
     const bar = document.createElement('div');
     bar.className = 'titlebar';
+    bar.id = id + '-title';
     bar.textContent = title;
     const body = document.createElement('div');
     body.className = 'message';
+    body.id = id + '-text';
     body.textContent = text;
     const row = document.createElement('div');
     row.className = 'choices';
@@ -35,15 +47,48 @@ const Dialogs = {
     });
     box.append(bar, body, row);
     cover.appendChild(box);
-    document.body.appendChild(cover);
+    const choices = row.children;
     cover.addEventListener('keydown', (e) => {
+      const focused = Array.prototype.indexOf.call(choices, document.activeElement);
+      if (e.key === 'Tab') {
+        e.preventDefault();
+        const step = e.shiftKey ? choices.length - 1 : 1;
+        choices[focused < 0 ? buttons.focused : (focused + step) % choices.length].focus();
+        return;
+      }
       if (e.key !== 'Enter' && e.key !== 'Escape') return;
       e.preventDefault();
-      const focused = Array.prototype.indexOf.call(row.children, document.activeElement);
       pressed(e.key === 'Escape' ? buttons.escape : (focused >= 0 ? focused : buttons.focused));
     });
-    row.children[buttons.focused].focus();
+    // A click beside the box leaves the focus on its button.
+    cover.addEventListener('mousedown', (e) => { if (!box.contains(e.target)) e.preventDefault(); });
+    Dialogs.open.push({ cover, from: document.activeElement, inGame: Access.inGame });
+    document.getElementById('page').inert = true;
+    document.body.appendChild(cover);
+    choices[buttons.focused].focus();
     return cover;
+  },
+
+  // Box `cover` is gone: the page is live again once no box is left, and the
+  // focus goes back to the control that had it before the box, or to the one
+  // the game has chosen since.
+  closed(cover) {
+    const at = Dialogs.open.findIndex((open) => open.cover === cover);
+    if (at < 0) return false;
+    const [{ from, inGame }] = Dialogs.open.splice(at, 1);
+    cover.remove();
+    if (Dialogs.open.length > 0) {
+      Dialogs.open[Dialogs.open.length - 1].cover.querySelector('.choice').focus();
+      return true;
+    }
+    document.getElementById('page').inert = false;
+    if (inGame) {
+      Access.inGame = true;
+      Access.refocus();
+    } else if (from && from.isConnected && from !== document.body) {
+      from.focus({ preventScroll: true });
+    }
+    return true;
   },
 
   give(value) {
@@ -72,23 +117,15 @@ const Dialogs = {
   },
 
   questionClose() {
-    if (Dialogs.question) Dialogs.question.remove();
+    if (Dialogs.question) Dialogs.closed(Dialogs.question);
     Dialogs.question = null;
-    // An error box closed during the question is told to the game once it runs.
-    setTimeout(() => { if (!Heartbeat.asleep()) Dialogs.tellClosedBox(); }, 0);
-  },
-
-  tellClosedBox() {
-    if (!Dialogs.boxClosedLater) return;
-    Dialogs.boxClosedLater = false;
-    Module._web_error_box_closed();
+    // What waited for the program during the question goes in once it runs.
+    setTimeout(() => Heartbeat.catchUp(), 0);
   },
 
   errorBox(title, message, buttons) {
     const box = Dialogs.modal(title, message, buttons, () => {
-      box.remove();
-      if (Heartbeat.asleep()) Dialogs.boxClosedLater = true;
-      else Module._web_error_box_closed();
+      if (Dialogs.closed(box)) Heartbeat.whenAwake(() => Module._web_error_box_closed());
     });
     box.classList.add('error');
   },

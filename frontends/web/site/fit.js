@@ -31,6 +31,7 @@ const Fit = {
       if (!best || scale > best.scale) best = { side, scale };
     }
     page.classList.toggle('side', best.side);
+    page.classList.add('fitted');
     const scale = Math.max(best.scale, 0.1);
     const portrait = viewH > viewW;
     document.getElementById('turn').hidden = !(portrait && scale < Fit.readable);

@@ -10,6 +10,7 @@ const Heartbeat = {
   suspended: false,  // the program waits in a question
   tickWaits: false,  // a tick waits for the pictures
   early: [],  // calls made before the program started, in order
+  waiting: [],  // what was for the program while it could not hear it, in order
 
   set(interval) {
     if (Heartbeat.timerId !== null) clearInterval(Heartbeat.timerId);
@@ -43,8 +44,22 @@ const Heartbeat = {
     if (!Heartbeat.ready && !Heartbeat.shut) { Heartbeat.early.push([name, args]); return undefined; }
     if (Heartbeat.asleep() || Heartbeat.shut) return undefined;
     if (!Pack.ready) { Pack.whenIn(() => Heartbeat.call(name, ...args)); return undefined; }
-    Dialogs.tellClosedBox();
+    Heartbeat.catchUp();
     return Module[name](...args);
+  },
+
+  // `told` runs now when the program can hear it, or else as soon as it can
+  // (an error box closed, or a language chosen, while a question waits).
+  whenAwake(told) {
+    Heartbeat.waiting.push(told);
+    if (Heartbeat.ready && !Heartbeat.asleep()) Heartbeat.catchUp();
+  },
+
+  catchUp() {
+    if (Heartbeat.shut || Heartbeat.asleep()) return;
+    const waiting = Heartbeat.waiting;
+    Heartbeat.waiting = [];
+    for (const told of waiting) told();
   },
 
   // The program has drawn its first frame: what the player did before goes in.

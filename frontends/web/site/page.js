@@ -118,6 +118,8 @@ var Module = {
     Page.loaded();
     Heartbeat.started();
     if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
+    Tooltip.tellPointer();
+    Tooltip.touch.addEventListener('change', Tooltip.tellPointer);
     Pack.load();
     Offline.keep();
   }],

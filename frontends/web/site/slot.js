@@ -1,6 +1,8 @@
 // The save slot in the browser: its folder lives in IndexedDB, copied there
 // each time the game writes it; under the game, the player can download it or
-// put a file from disk into it (the game checks it first).
+// put a file from disk into it (the game checks it first). The page says
+// "saved" only once the browser has the save on its disk, and warns a player
+// who leaves before that.
 'use strict';
 
 const Slot = {
@@ -8,6 +10,11 @@ const Slot = {
   file: null,  // the slot's file, as the game names it
   syncing: false,
   again: false,
+  inFlight: false,  // written by the game, not yet all in the browser's storage
+  persistence: null,  // the browser's answer to keeping the slot for good, once asked
+  refusalTold: false,
+  noteTimer: 0,
+  noteShown: 4000,  // ms the word stays
 
   opened: Promise.resolve(),
 
@@ -25,7 +32,21 @@ const Slot = {
 
   // Opens the folder's database while the program compiles. A failure shows
   // when the folder is read.
-  open() { Slot.opened = new Promise((resolve) => IDBFS.getDB(Slot.folder, () => resolve())); },
+  open() {
+    Slot.opened = new Promise((resolve) => IDBFS.getDB(Slot.folder, (err, db) => {
+      if (!err) Slot.durable(db);
+      resolve();
+    }));
+  },
+
+  // Chromium completes a write by default before its disk has it, and a
+  // browser quit just then loses the save: the slot's writes complete only
+  // once they are on the disk.
+  durable(db) {
+    const transaction = db.transaction.bind(db);
+    db.transaction = (stores, mode) =>
+      (mode === 'readwrite' ? transaction(stores, mode, { durability: 'strict' }) : transaction(stores, mode));
+  },
 
   read: false,  // the folder has been read back from the browser's storage
 
@@ -49,16 +70,66 @@ const Slot = {
     Slot.updateExport();
   },
 
-  keep() {
+  // The game starts writing the slot (its file's own flush already reaches
+  // the browser's storage).
+  writing() {
+    Slot.inFlight = true;
+    Slot.note();
+    Slot.askPersistence();
+  },
+
+  // The game has written the slot (`written`: the whole save, else nothing
+  // new): its folder goes to the browser's storage, and once all of it is
+  // there the page says so.
+  keep(written) {
     Slot.updateExport();
+    if (!written) { Slot.inFlight = Slot.syncing; return; }
+    Slot.inFlight = true;
     if (Slot.syncing) { Slot.again = true; return; }
     Slot.syncing = true;
     FS.syncfs(false, (err) => {
       Slot.syncing = false;
-      if (err) console.error('magicshop: ' + err);
-      if (Slot.again) { Slot.again = false; Slot.keep(); }
-      else document.body.dataset.slotKept = String(Date.now());
+      if (Slot.again) { Slot.again = false; Slot.keep(true); return; }
+      Slot.inFlight = false;
+      if (err) { console.error('magicshop: ' + err); return; }
+      document.body.dataset.slotKept = String(Date.now());
+      Slot.note('saved');
+      Slot.tellRefusal();
     });
+  },
+
+  // A browser may clear its sites' storage when its disk runs short, unless
+  // it lets this one keep it for good: asked once, with the first save.
+  askPersistence() {
+    if (Slot.persistence !== null) return;
+    Slot.persistence = 'asked';
+    const storage = navigator.storage;
+    if (!storage || !storage.persist) return;
+    storage.persisted()
+      .then((kept) => kept || storage.persist())
+      .then((kept) => {
+        Slot.persistence = kept ? 'kept' : 'refused';
+        if (!Slot.inFlight && document.body.dataset.slotKept) Slot.tellRefusal();
+      })
+      .catch(() => { Slot.persistence = 'refused'; });
+  },
+
+  // The refusal is told once, quietly, beside the word that the save is stored.
+  tellRefusal() {
+    if (Slot.persistence !== 'refused' || Slot.refusalTold) return;
+    Slot.refusalTold = true;
+    Slot.note('saved', 'unkept');
+  },
+
+  // Words of texts.js over the game for a while, read out politely; none
+  // clears them.
+  note(...ids) {
+    const box = document.getElementById('slot-note');
+    clearTimeout(Slot.noteTimer);
+    box.textContent = ids.map((id) => Texts.get(id)).join('\n');
+    box.dataset.texts = ids.join(' ');
+    box.hidden = ids.length === 0;
+    if (ids.length > 0) Slot.noteTimer = setTimeout(() => Slot.note(), Slot.noteShown * ids.length);
   },
 
   bytes() {
@@ -96,6 +167,13 @@ const Slot = {
     });
   },
 };
+
+// Leaving while a save is on its way would lose it: the browser asks first.
+window.addEventListener('beforeunload', (e) => {
+  if (!Slot.inFlight) return;
+  e.preventDefault();
+  e.returnValue = '';
+});
 
 document.addEventListener('DOMContentLoaded', () => {
   document.getElementById('export').addEventListener('click', Slot.exportFile);

@@ -54,10 +54,10 @@ const Texts = {
   },
 
   // The switch under the game: each language by its own name. A choice is kept
-  // in this browser, and the game follows it at once; while a question waits,
-  // nothing may call the program, so the page starts again in the new one.
-  // The program's languages are these, in this order (both come from the
-  // program's list); it is told by index.
+  // in this browser, and the game follows it at once, or, while a question
+  // waits (when nothing may call the program), as soon as it is answered: the
+  // game goes on either way. The program's languages are these, in this order
+  // (both come from the program's list); it is told by index.
   tellProgram() { Heartbeat.call('_web_set_language', Texts.languages().indexOf(Texts.current)); },
 
   setUp() {
@@ -74,8 +74,7 @@ const Texts = {
       Texts.use(select.value);
       if (TitleShell.shown) TitleShell.show();
       if (!Heartbeat.ready || Heartbeat.shut) return;  // the program starts in it (Texts.tellProgram)
-      if (Heartbeat.asleep()) location.reload();  // a question waits: no call may go in
-      else Texts.tellProgram();
+      Heartbeat.whenAwake(Texts.tellProgram);
     });
     Texts.use(Texts.chosen());
   },

@@ -13,6 +13,10 @@ const Tooltip = {
   timer: 0,
   hideTimer: 0,
   showing: -1,
+  // A screen whose pointer is a finger: the game's hints then speak of taps.
+  touch: matchMedia('(pointer: coarse)'),
+
+  tellPointer() { Heartbeat.call('_web_set_touch', Tooltip.touch.matches ? 1 : 0); },
 
   // The hint of control `index`; the game hands them over again in another
   // language.

@@ -106,6 +106,21 @@ class Game:
             'return typeof Controls !== "undefined" && typeof Heartbeat !== "undefined" && Heartbeat.ready && Controls.els.length > 0'))
 
 
+def layout_shift(driver, settle=1.0):
+    """The page's layout shift since it began to load (the sum of its
+    layout-shift entries not caused by input), once it has settled: the
+    program running, the fonts in, `settle` seconds more."""
+    wait_for('the fonts', lambda: driver.execute_script('return document.fonts.status === "loaded"'))
+    time.sleep(settle)
+    return driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        let sum = 0;
+        new PerformanceObserver((list) => {
+          for (const e of list.getEntries()) if (!e.hadRecentInput) sum += e.value;
+        }).observe({ type: 'layout-shift', buffered: true });
+        setTimeout(() => done(sum), 100);""")
+
+
 # 256 KB/s with 50 ms to answer (on), or the full speed of the local server
 # (off); the browser's cache and the service worker out of the way meanwhile.
 def slow_line(driver, on):
@@ -203,6 +218,27 @@ for (const el of Controls.els) {
 return over;"""
 
 
+# List lines whose letters are cut at the line's bottom: the part below the
+# baseline that the font's letters reach, beyond the line's box, where the line
+# clips what it holds.
+CUT_LINES = """
+const cut = [];
+const ctx = document.createElement('canvas').getContext('2d');
+for (const el of Controls.els) {
+  if (!el || !el.classList.contains('list') || el.style.display === 'none') continue;
+  for (const line of el.children) {
+    const style = getComputedStyle(line);
+    ctx.font = style.font;
+    const m = ctx.measureText(line.textContent);
+    const baseline = (line.clientHeight + m.fontBoundingBoxAscent - m.fontBoundingBoxDescent) / 2;
+    if (style.overflowY !== 'visible' && baseline + m.actualBoundingBoxDescent > line.clientHeight + 0.5) {
+      cut.push(el.dataset.control + ': ' + line.textContent);
+    }
+  }
+}
+return cut;"""
+
+
 def chromium(profile, downloads, language):
     """Headless Chromium whose user speaks `language`, downloading into `downloads`."""
     driver = browser.chromium(profile, language, prefs={'download.default_directory': str(downloads),
@@ -250,6 +286,9 @@ def play_in_language(game, url, save, run):
         over = d.execute_script(OVERFLOWING)
         if over:
             fail(f'{name} runs past its control ({where}): {over}')
+        cut = d.execute_script(CUT_LINES)
+        if cut:
+            fail(f'list lines cut below their letters ({where}): {cut}')
 
     game.load_page(url)
     if d.execute_script('return document.documentElement.lang') != name or d.title != run['caption']:
@@ -268,6 +307,7 @@ def play_in_language(game, url, save, run):
 
     # A game with goods and a name, loaded from the title: customers come.
     d.find_element(By.ID, 'import-file').send_keys(str(save))
+    game.answer('Yes')  # it replaces the save of the game under way
     wait_for('the import', lambda: d.find_element(By.ID, 'export').is_enabled())
     game.load_page(url)
     game.click('Button13')
@@ -463,6 +503,7 @@ def main():
 
         # A damaged file is refused and the slot keeps what it had.
         driver.find_element(By.ID, 'import-file').send_keys(str(damaged))
+        game.answer('はい')
         wait_for('the refusal', lambda: game.error_text() == DAMAGED)
         driver.find_element(By.CSS_SELECTOR, '.cover.error button').click()
         if driver.execute_script('return Array.from(FS.readFile("/slot/data.dat"))') != saved:

@@ -20,7 +20,7 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from counter import asked_price, takings_shown  # noqa: E402
 from browser import Server, chromium  # noqa: E402
-from page_e2e import Game, fail, wait_for  # noqa: E402
+from page_e2e import Game, fail, layout_shift, wait_for  # noqa: E402
 
 START_MONEY = 1000
 # Herbs a customer always finds, and a sword to equip (catalogue slot 11).
@@ -71,6 +71,64 @@ def ax_nodes(driver):
     return found
 
 
+def box_tree(driver):
+    """The open box as a screen reader gets it: (role, name, description,
+    modal), and the names of the buttons it can still reach."""
+    driver.execute_cdp_cmd('Accessibility.enable', {})
+    boxes, buttons = [], []
+    for node in driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']:
+        if node.get('ignored'):
+            continue
+        role = node.get('role', {}).get('value')
+        props = {p['name']: p['value'].get('value') for p in node.get('properties', [])}
+        name = node.get('name', {}).get('value', '')
+        if role in ('dialog', 'alertdialog'):
+            boxes.append((role, name, node.get('description', {}).get('value', ''), props.get('modal')))
+        elif role == 'button':
+            buttons.append(name)
+    return boxes, buttons
+
+
+def in_question(driver):
+    return driver.execute_script('const a = document.activeElement; return !!a && !!a.closest("#question") && '
+                                 'a.classList.contains("choice") ? a.textContent : null;')
+
+
+def check_question_holds(driver, keys, game):
+    """The save question, opened from its button: read as a modal alert named
+    by its title and described by its text, with nothing of the page behind
+    it; Tab and Shift+Tab go round its two buttons; a language chosen under
+    it keeps the game, which speaks it once the question is answered; the
+    focus is back on the button after it."""
+    boxes, buttons = box_tree(driver)
+    if boxes != [('alertdialog', 'SAVE', '保存しますか？', True)]:
+        fail(f'the question is read as {boxes}')
+    if sorted(buttons) != ['いいえ', 'はい']:
+        fail(f'a screen reader reaches more than the box: {buttons}')
+    seen = []
+    for press in [lambda: keys.press(Keys.TAB)] * 3 + [keys.shift_tab] * 3:
+        press()
+        seen.append(in_question(driver))
+    if seen != ['いいえ', 'はい', 'いいえ', 'はい', 'いいえ', 'はい']:
+        fail(f'Tab in the question went to {seen}')
+    shelf = len(game.lines('ListBox1'))
+    driver.execute_script('window.sameVisit = true; const s = document.getElementById("language");'
+                          's.value = "en"; s.dispatchEvent(new Event("change"));')
+    time.sleep(1)
+    if not driver.execute_script('return window.sameVisit === true') or not in_question(driver):
+        fail('a language chosen under the question ended it')
+    keys.press(Keys.ENTER)  # はい
+    wait_for('the game in English', lambda: game.text('Button2') == 'Sell')
+    if not driver.execute_script('return window.sameVisit === true') or len(game.lines('ListBox1')) != shelf or \
+            not game.shown('Button10') or game.shown('Panel6'):
+        fail('the game was not kept through the change of language')
+    if keys.focused() != 'Button10':
+        fail(f'after the question the focus is on {keys.focused()}')
+    driver.execute_script('const s = document.getElementById("language");'
+                          's.value = "ja"; s.dispatchEvent(new Event("change"));')
+    wait_for('the game in Japanese', lambda: game.text('Button2') == '売る')
+
+
 def named(nodes, role):
     return [(name, props) for r, name, props in nodes if r == role]
 
@@ -87,6 +145,7 @@ def check_title_tree(driver):
             fail(f'title: the hidden shop is read out ({hidden})')
     if not named(nodes, 'image') or named(nodes, 'image')[0][0] != 'タイトル':
         fail(f'title: the picture is not named: {named(nodes, "image")}')
+    check_names(nodes, 'title')
 
 
 def check_shop_tree(driver):
@@ -105,7 +164,26 @@ def check_shop_tree(driver):
         fail('shop: the title\'s buttons are still read out')
     if any('Panel5' in name for _, name, _ in nodes):
         fail('shop: the hidden game-over panel\'s caption is read out')
+    check_names(nodes, 'shop')
+    live = driver.execute_script(
+        'return Object.fromEntries(["Label3", "Label14"].map((n) => [n, Controls.els.find('
+        '(e) => e && e.dataset.control === n).getAttribute("aria-live")]));')
+    if live != {'Label3': 'polite', 'Label14': None}:
+        fail(f'shop: live regions {live}: the customer\'s line is, the radio is not')
     return radios
+
+
+# Roles a player acts on or must know by name.
+NAMED_ROLES = {'button', 'radio', 'listbox', 'option', 'image', 'alertdialog', 'dialog', 'combobox', 'link',
+               'progressbar'}
+
+
+def check_names(nodes, where):
+    """No name read out with spaces around it, and none missing where one is needed."""
+    padded = [name for _, name, _ in nodes if name != name.strip()]
+    unnamed = [role for role, name, _ in nodes if role in NAMED_ROLES and not name.strip()]
+    if padded or unnamed:
+        fail(f'{where}: names with spaces around them {padded}, roles without a name {unnamed}')
 
 
 def disabled_buttons(driver):
@@ -160,6 +238,9 @@ def main():
         game = Game(driver)
         keys = Keyboard(driver)
         game.load_page(url)
+        shift = layout_shift(driver)
+        if shift >= 0.05:
+            fail(f'the page shifted by {shift:.3f} while it loaded')
 
         # The title: read as its two buttons; the first Tab enters the game on the first.
         check_title_tree(driver)
@@ -177,9 +258,16 @@ def main():
         if keys.focused() != 'Button2':
             fail(f'the focus went to {keys.focused()} with the title')
         check_shop_tree(driver)
+        hint = driver.execute_script(
+            'return Controls.els.find((e) => e && e.dataset.control === "ListBox1").dataset.hint')
+        if 'ダブルクリック' not in hint:
+            fail(f'the shelf\'s hint with a mouse: {hint!r}')
 
         # A saved game (set up as the player's file), loaded from the keyboard.
+        # During a game the file replaces the save only after a yes.
         driver.find_element(By.ID, 'import-file').send_keys(str(prepared / 'data.dat'))
+        wait_for('the import question', lambda: in_question(driver) == 'はい')
+        keys.press(Keys.ENTER)
         wait_for('the import', lambda: driver.find_element(By.ID, 'export').is_enabled())
         game.load_page(url)
         keys.tab_to('Button13')
@@ -278,7 +366,7 @@ def main():
         keys.tab_to('Button10')
         keys.press(Keys.ENTER)
         wait_for('the save question', lambda: driver.find_elements(By.CSS_SELECTOR, '#question'))
-        keys.press(Keys.ENTER)
+        check_question_holds(driver, keys, game)
         game.slot_kept_after(kept)
         saved = bytes(driver.execute_script('return Array.from(FS.readFile("/slot/data.dat"))'))
         if len(saved) != 85 + 4 * len(game.lines('ListBox1')):

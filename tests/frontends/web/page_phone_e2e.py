@@ -19,7 +19,7 @@ from selenium.webdriver.common.by import By
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from counter import asked_price, takings_shown  # noqa: E402
 from browser import Server, chromium  # noqa: E402
-from page_e2e import Game, fail, wait_for  # noqa: E402
+from page_e2e import Game, fail, layout_shift, wait_for  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[3] / 'frontends' / 'web'
 RATIO = 2.625
@@ -105,6 +105,65 @@ def no_worker_debugger(driver):
         fail('a service worker is still under the debugger')
 
 
+# Each button and radio button that can be tapped: its tappable area (itself
+# and the transparent area around it, as far as the panels it lies on show it)
+# in CSS pixels, the points of that area where a tap would land elsewhere, and
+# whether another control's area meets it across its width and its height.
+TOUCH_AREAS = """
+const found = [];
+const other = (x, y, el) => {
+  const at = document.elementFromPoint(x, y);
+  const control = at && at.closest('#game .button, #game .radio');
+  return !!control && control !== el;
+};
+Controls.els.forEach((el, index) => {
+  if (!el || !(el.classList.contains('button') || el.classList.contains('radio')) || !el.getClientRects().length) return;
+  const own = el.getBoundingClientRect();
+  const middle = document.elementFromPoint(own.left + own.width / 2, own.top + own.height / 2);
+  if (!middle || !el.contains(middle)) return;  // under a cover
+  const hit = el.querySelector(':scope > .hit');
+  const h = hit ? hit.getBoundingClientRect() : own;
+  const area = { left: Math.min(own.left, h.left), top: Math.min(own.top, h.top),
+                 right: Math.max(own.right, h.right), bottom: Math.max(own.bottom, h.bottom) };
+  for (let p = el.parentElement; p; p = p.parentElement) {
+    if (getComputedStyle(p).overflow === 'visible') continue;
+    const r = p.getBoundingClientRect();
+    area.left = Math.max(area.left, r.left); area.top = Math.max(area.top, r.top);
+    area.right = Math.min(area.right, r.right); area.bottom = Math.min(area.bottom, r.bottom);
+    if (p.id === 'game') break;
+  }
+  const cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
+  const astray = [];
+  for (const [x, y] of [[area.left + 1, area.top + 1], [area.right - 1, area.top + 1], [area.left + 1, area.bottom - 1],
+                        [area.right - 1, area.bottom - 1]]) {
+    const at = document.elementFromPoint(x, y);
+    if (!at || !el.contains(at)) astray.push([Math.round(x), Math.round(y), at ? at.dataset.control || at.className : null]);
+  }
+  found.push({ name: el.dataset.control, width: area.right - area.left, height: area.bottom - area.top, astray,
+               own: [own.width, own.height],
+               metAcross: other(area.left - 1, cy, el) && other(area.right + 1, cy, el),
+               metAbove: other(cx, area.top - 1, el) && other(cx, area.bottom + 1, el) });
+});
+return found;"""
+
+
+def check_touch_areas(phone, where):
+    """Every button and radio button a finger can reach takes taps over at
+    least 24 x 24 CSS pixels, all of it its own, unless its neighbours stand
+    closer than that: then its area reaches theirs, leaving no gap between
+    (the radio buttons, 24 of the game's pixels apart, at a phone's scale).
+    The area around a small control is transparent: it keeps its look."""
+    areas = phone.d.execute_script(TOUCH_AREAS)
+    if not areas:
+        fail(f'no button to tap ({where})')
+    small = [a for a in areas if (a['width'] < 23.5 and not a['metAcross']) or
+             (a['height'] < 23.5 and not a['metAbove']) or a['astray']]
+    if small:
+        fail(f'touch areas too small or not their own ({where}): {small}')
+    if not any(a['own'][1] < 24 for a in areas):
+        fail(f'no control smaller than a fingertip to check ({where}): {areas}')
+
+
 def check_fits(phone, size):
     """The game and the page's buttons lie on the screen, the game as large as
     the room beside the buttons allows; the pictures are drawn at device pixels."""
@@ -160,8 +219,12 @@ def main():
         driver.set_page_load_timeout(60)
         phone = Phone(driver, shots)
         phone.open(url)
+        shift = layout_shift(driver)
+        if shift >= 0.05:
+            fail(f'the page shifted by {shift:.3f} while it loaded')
         metrics(driver, LANDSCAPE)
         check_fits(phone, LANDSCAPE)
+        check_touch_areas(phone, 'title')
         phone.shot('landscape-title')
         # A desktop browser's 1280 x 720 window at 150 % zoom: fewer CSS pixels,
         # more device pixels to each.
@@ -189,6 +252,13 @@ def main():
         wait_for('the shop', lambda: not phone.shown('Panel6'))
         wait_for('the money', lambda: phone.money() == START_MONEY)
         check_fits(phone, LANDSCAPE)
+        wait_for('the shop\'s touch areas', lambda: phone.d.execute_script(
+            'return document.querySelectorAll("#game .hit").length > 0'))
+        check_touch_areas(phone, 'shop')
+        hint = driver.execute_script(
+            'return Controls.els.find((e) => e && e.dataset.control === "ListBox1").dataset.hint')
+        if 'ダブルタップ' not in hint or 'クリック' in hint:
+            fail(f'the shelf\'s hint on a touch screen: {hint!r}')
 
         # Equip the knife by a double tap on its line (not while a customer
         # is at the counter, when nothing changes hands). A customer waits for
