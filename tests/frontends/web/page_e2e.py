@@ -307,7 +307,7 @@ def play_in_language(game, url, save, run):
 
     # A game with goods and a name, loaded from the title: customers come.
     d.find_element(By.ID, 'import-file').send_keys(str(save))
-    game.answer('Yes')  # it replaces the save of the game under way
+    game.answer(run['yes'])  # it replaces the save of the game under way
     wait_for('the import', lambda: d.find_element(By.ID, 'export').is_enabled())
     game.load_page(url)
     game.click('Button13')
