@@ -65,6 +65,10 @@ class Screen {
   // comes at Attach and again after each change of language; a control that
   // gets none has none.
   virtual void ShowHint(std::size_t /*index*/, const std::string& /*hint*/) {}
+  // The hint to show instead on a touch screen, for the controls whose hint
+  // speaks of the mouse or the keys (view/tooltips.h Hint::touch); it comes
+  // right after the control's ShowHint.
+  virtual void ShowTouchHint(std::size_t /*index*/, const std::string& /*hint*/) {}
 };
 
 class Session {
@@ -96,16 +100,24 @@ class Session {
   void Tick();
   void ErrorBoxClosed();
   // A key for the control that has the focus: Tab and BackTab move it, Space
-  // and Enter press a button (Space a radio button too), Enter on a list box
-  // is a double-click on its selected line, Up and Down move a list box's
-  // selection as a click on the line would, and the arrows go round a radio
-  // button's group and click the one they reach. False when the key did
+  // and Enter press a button or choose a radio button, Enter on a list box is
+  // a double-click on its selected line, Up and Down move a list box's
+  // selection as a click on the line would, and the arrows take the focus
+  // round a radio button's group without choosing. False when the key did
   // nothing: Tab past the last control (BackTab before the first) leaves the
   // focus where it is, for the front end to go round or leave the window.
+  //
+  // A focused control that is disabled or hidden keeps the focus, unused,
+  // until it can take it again or the player moves it: handed on to the next
+  // control, a held Space would press something the player never aimed at
+  // (the save button, when a battle disables "探索"). Tab from there goes on
+  // from its place, round to the first control past the last.
   bool Key(Key key);
   // The focus to the first control that can take it (the last, `backwards`).
   void WrapFocus(bool backwards);
-  std::optional<std::size_t> Focused() const { return focus_; }
+  // The control that has the keyboard now; nothing while the focus waits on
+  // one that cannot take it.
+  std::optional<std::size_t> Focused() const;
   // Whether control `index` can be seen (shown, and under no panel), as the
   // session last found it; the model changes only in an input, which ends by
   // finding that again where some control moved.
@@ -134,6 +146,8 @@ class Session {
   const Box& BoxOf(std::size_t index) const { return boxes_[index]; }
   // The hint control `index` shows on hover; empty for none (view/tooltips.h).
   std::string Tooltip(std::size_t index) const;
+  // Its hint on a touch screen: the same but where it speaks of the mouse.
+  std::string TouchTooltip(std::size_t index) const;
   // The control whose text no hint may cover now (view::kHintKeepsClearOf),
   // while it can be seen and shows a line; nothing otherwise.
   std::optional<std::size_t> HintKeepsClearOf() const;
@@ -169,7 +183,7 @@ class Session {
   void ShowAccessOf(std::size_t index);
   // Every control's hint, to the screen.
   void ShowHints();
-  std::string Translated(const Hint& hint) const;
+  std::string Translated(const Hint& hint, bool touch = false) const;
   // Finds again which controls cannot be seen (hidden, or under a panel) and
   // which are out of sight because of others, tells the mirror how much of
   // each to read, and adds to `updates` what it left unread and now reads.
@@ -188,6 +202,7 @@ class Session {
   void (TForm1::*tick_)() = nullptr;
   int running_ = 0;  // inputs under way: a question's ticks run inside a click
   std::optional<std::size_t> focus_;
+  std::optional<std::size_t> focus_seen_;  // focus_ when the focus was last shown
   std::optional<std::size_t> shown_focus_;
   bool focus_shown_ = false;
   std::vector<Accessible> access_;

@@ -15,6 +15,9 @@ struct Hint {
   // values go; this text is also the key of its line in a translation catalogue.
   std::string_view text;
   std::vector<std::string> values;  // in the order of the placeholders
+  // The text on a touch screen, where a tap takes the mouse's place and no
+  // key is at hand; empty where `text` says it already.
+  std::string_view touch = {};
 };
 
 // Every hint, one row per control that has one.
