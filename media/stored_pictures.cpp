@@ -8,7 +8,7 @@ namespace magicshop::media {
 
 DecodedPicture Decode(const StoredPicture& stored) {
   const std::string source = "stored picture of " + std::string(stored.image);
-  return {stored.image, std::make_shared<const Picture>(DecodeJpeg(stored.jpeg, source))};
+  return {stored.image, std::make_shared<const Picture>(DecodeJpeg(stored.jpeg, source)), stored.language};
 }
 
 std::vector<DecodedPicture> Decode(std::span<const StoredPicture> stored) {

@@ -16,6 +16,9 @@ namespace magicshop::media {
 struct StoredPicture {
   std::string_view image;  // the image control's name
   std::span<const std::uint8_t> jpeg;
+  // The language whose game shows it, in place of the one without a language;
+  // empty: every other language's.
+  std::string_view language = {};
 };
 
 // The built-in pictures (empty when the build had none to embed).
@@ -24,6 +27,7 @@ std::span<const StoredPicture> StoredPictures();
 struct DecodedPicture {
   std::string_view image;
   std::shared_ptr<const Picture> picture;
+  std::string_view language = {};
 };
 
 // Decodes one stored picture, touching no game state, so on any thread;

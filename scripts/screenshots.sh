@@ -98,7 +98,7 @@ refuse=(165 428)       # Button3 "売らない"
 # Button13 "途中からスタート", answered Yes, then the shop shows.
 load_saved_game() {
   click 336 332
-  answer_yes "LOAD" || fail "no LOAD question"
+  answer_yes "$(said LOAD)" || fail "no LOAD question"
   wait_pixel 50 "${top_bar[@]}" "$olive" || fail "the saved game did not open the shop"
   # The next tick enables the travel buttons.
   sleep 0.8

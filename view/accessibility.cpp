@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/core/modes.h"
 #include "game/form/window_definition.h"
 #include "view/same_text.h"
 #include "view/session.h"
@@ -22,7 +23,7 @@ constexpr Naming kNames[] = {
     {"ListBox2", "Label5", ""},
     {"ProgressBar1", "", "用心棒の体力"},
     {"ProgressBar2", "", "モンスターの体力"},
-    {"Image1", "", "店の様子"},
+    {"Image1", "", "店の様子"},  // the shop's; kScenes names the others
     {"Image2", "", "用心棒"},
     {"Image3", "", "モンスター"},
     {"Image4", "", "ゲームオーバー"},
@@ -30,10 +31,52 @@ constexpr Naming kNames[] = {
     {"Image6", "", "タイトル"},
 };
 
+// The main picture shows the scene: named for what it shows, the shop's
+// name above where no row here says more.
+constexpr std::string_view kScenePicture = "Image1";
+struct SceneName {
+  std::int32_t scene;
+  std::string_view text;
+};
+constexpr SceneName kScenes[] = {
+    {kCustomerScene, "カウンターのお客さん"},
+    {kForestScene, "森"},
+    {kMountainScene, "山"},
+    {kRiverScene, "川"},
+    {kRuinsScene, "遺跡"},
+    {kFinaleScene, "遺跡の奥"},
+};
+// While the battle panel is shown, whatever the scene behind it.
+constexpr std::string_view kBattlePanel = "Panel3";
+constexpr std::string_view kBattleName = "魔物との戦い";
+
 // The texts a player who cannot see the screen needs when they change: what
-// the customer says (and how a battle ended). Not the radio, which changes
-// every few seconds and would talk over the customer.
+// the customer says (and how a battle ended). Not the radio, whose adverts
+// come every few seconds and would talk over the customer.
 constexpr std::string_view kLive[] = {"Label3"};
+
+// The spaces that pad a caption for its look ("  ラジオ：  ") are no part of
+// its name.
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kWide = "　";
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    if (text.starts_with(' ')) text.remove_prefix(1), trimmed = true;
+    if (text.ends_with(' ')) text.remove_suffix(1), trimmed = true;
+    if (text.starts_with(kWide)) text.remove_prefix(kWide.size()), trimmed = true;
+    if (text.ends_with(kWide)) text.remove_suffix(kWide.size()), trimmed = true;
+  }
+  return text;
+}
+
+std::string_view SceneNameOf(const Session& session) {
+  static const std::optional<std::size_t> battle = WindowControlIndex(kBattlePanel);
+  if (battle && session.Control(*battle).Width > 0) return kBattleName;
+  for (const SceneName& scene : kScenes) {
+    if (scene.scene == session.Form().State.Scene) return scene.text;
+  }
+  return {};
+}
 
 // What the tables above say of each control, by index into the window's
 // definition, found once rather than searched for at each description.
@@ -41,6 +84,7 @@ struct IndexedNaming {
   const Naming* naming = nullptr;
   std::optional<std::size_t> label;
   bool live = false;
+  bool scene = false;
 };
 
 const std::vector<IndexedNaming>& NamingsByIndex() {
@@ -52,6 +96,7 @@ const std::vector<IndexedNaming>& NamingsByIndex() {
         if (!naming.label.empty()) by_index[*index].label = WindowControlIndex(naming.label);
       }
     }
+    if (const std::optional<std::size_t> index = WindowControlIndex(kScenePicture)) by_index[*index].scene = true;
     for (std::string_view live : kLive) {
       if (const std::optional<std::size_t> index = WindowControlIndex(live)) by_index[*index].live = true;
     }
@@ -64,12 +109,18 @@ const std::vector<IndexedNaming>& NamingsByIndex() {
 // every tick for the tax countdown.
 void NameInto(const Session& session, std::size_t index, std::string& name) {
   const IndexedNaming& named = NamingsByIndex()[index];
+  if (named.scene) {
+    if (const std::string_view scene = SceneNameOf(session); !scene.empty()) {
+      name = session.Translate(scene);
+      return;
+    }
+  }
   if (named.naming == nullptr) {
-    name = session.Face(index).caption;
+    name = Trimmed(session.Face(index).caption);
   } else if (named.naming->label.empty()) {
     name = session.Translate(named.naming->text);
   } else if (named.label) {
-    name = session.Face(*named.label).caption;
+    name = Trimmed(session.Face(*named.label).caption);
   } else {
     name.clear();
   }
@@ -89,6 +140,8 @@ std::vector<FixedName> FixedNames() {
   for (const Naming& naming : kNames) {
     if (naming.label.empty()) names.push_back({naming.control, naming.text});
   }
+  for (const SceneName& scene : kScenes) names.push_back({kScenePicture, scene.text});
+  names.push_back({kScenePicture, kBattleName});
   return names;
 }
 
@@ -125,14 +178,17 @@ void Describe(const Session& session, std::size_t index, bool focused, Accessibl
   const ControlDefinition& definition = session.Definition(index);
   a.role = RoleOf(definition.kind);
   a.exposed = a.role != Role::None && session.Seen(index);
-  const bool there = a.exposed;  // else a screen reader finds nothing there
   const ControlFace& face = session.Face(index);
-  if (there) {
+  if (a.exposed) {
     NameInto(session, index, a.name);
   } else {
     a.name.clear();
   }
-  a.labelled = there && NamingsByIndex()[index].naming != nullptr;
+  // An empty label is nothing to read: a screen reader would stop on it.
+  if (a.role == Role::StaticText && a.name.empty()) a.exposed = false;
+  const bool there = a.exposed;  // else a screen reader finds nothing there
+  // A caption padded for its look is named without the padding, as a label.
+  a.labelled = there && (NamingsByIndex()[index].naming != nullptr || !SameText(a.name, face.caption));
   a.enabled = !there || EnabledWithParents(session, index);
   a.checked = there && face.checked;
   a.focused = there && focused;

@@ -112,28 +112,62 @@ bool Focusable(const Session& session, std::size_t index) {
   return Shown(session, index);
 }
 
+namespace {
+
+bool InGroupOf(const Session& session, std::size_t index, std::size_t member) {
+  return session.Definition(index).kind == ControlKind::RadioButton &&
+         session.ParentOf(index) == session.ParentOf(member);
+}
+
+// The member of `member`'s radio group that Tab lands on.
+std::optional<std::size_t> GroupStop(const Session& session, std::size_t member) {
+  std::optional<std::size_t> first;
+  for (std::size_t i = 0; i < session.ControlCount(); ++i) {
+    if (!InGroupOf(session, i, member) || !Focusable(session, i)) continue;
+    if (static_cast<const TRadioButton&>(session.Control(i)).Checked) return i;
+    if (!first) first = i;
+  }
+  return first;
+}
+
+// Where a control stands in the Tab order: a radio button at its group's
+// first focusable member, so nothing else comes between two of them.
+std::size_t TabPlace(const Session& session, std::size_t index) {
+  if (session.Definition(index).kind != ControlKind::RadioButton) return index;
+  for (std::size_t i = 0; i < index; ++i) {
+    if (InGroupOf(session, i, index) && Focusable(session, i)) return i;
+  }
+  return index;
+}
+
+bool TabStop(const Session& session, std::size_t index) {
+  if (!Focusable(session, index)) return false;
+  return session.Definition(index).kind != ControlKind::RadioButton || GroupStop(session, index) == index;
+}
+
+}  // namespace
+
 std::optional<std::size_t> NextFocus(const Session& session, std::optional<std::size_t> from, bool backwards) {
-  const std::size_t count = session.ControlCount();
-  if (backwards) {
-    for (std::size_t i = from ? *from : count; i-- > 0;) {
-      if (Focusable(session, i)) return i;
-    }
-  } else {
-    for (std::size_t i = from ? *from + 1 : 0; i < count; ++i) {
-      if (Focusable(session, i)) return i;
+  const std::optional<std::size_t> from_place = from ? std::optional(TabPlace(session, *from)) : std::nullopt;
+  std::optional<std::size_t> best;
+  std::size_t best_place = 0;
+  for (std::size_t i = 0; i < session.ControlCount(); ++i) {
+    if (!TabStop(session, i)) continue;
+    const std::size_t place = TabPlace(session, i);
+    if (from_place && (backwards ? place >= *from_place : place <= *from_place)) continue;
+    if (!best || (backwards ? place > best_place : place < best_place)) {
+      best = i;
+      best_place = place;
     }
   }
-  return std::nullopt;
+  return best;
 }
 
 std::size_t NextInGroup(const Session& session, std::size_t from, bool backwards) {
   const std::size_t count = session.ControlCount();
   for (std::size_t step = 1; step < count; ++step) {
     const std::size_t i = backwards ? (from + count - step) % count : (from + step) % count;
-    if (session.Definition(i).kind == ControlKind::RadioButton && session.ParentOf(i) == session.ParentOf(from) &&
-        Focusable(session, i)) {
-      return i;
-    }
+    if (InGroupOf(session, i, from) && Focusable(session, i)) return i;
   }
   return from;
 }

@@ -34,9 +34,11 @@ bool OutOfSightByOthers(const Session& session, std::size_t index);
 bool Focusable(const Session& session, std::size_t index);
 bool TakesKeys(ControlKind kind);
 
-// The next control that can take the focus after `from` in the definition's
-// order (before it, when `backwards`), not going round; from nothing: the
-// first (last). Nothing when there is none.
+// The next Tab stop after `from` in the definition's order (before it, when
+// `backwards`), not going round; from nothing: the first (last). Nothing when
+// there is none. A group of radio buttons is one stop, at its first member's
+// place, and Tab lands on its checked member (the first, with none checked);
+// the arrows go among the others.
 std::optional<std::size_t> NextFocus(const Session& session, std::optional<std::size_t> from, bool backwards);
 
 // The radio button after (before) `from` among the focusable ones of its

@@ -58,21 +58,14 @@ std::optional<std::size_t> Session::IndexOf(std::string_view name) const { retur
 
 // The hint is translated before its amounts go in, so the catalogue holds
 // one line per hint whatever the rules charge.
-std::string Session::Translated(const Hint& hint) const { return FillIn(Translate(hint.text), hint.values); }
-
-const Hint& Session::ForPointer(const Hint& hint) const {
-  if (touch_) {
-    for (const Hint& touch : TouchHints()) {
-      if (touch.control == hint.control) return touch;
-    }
-  }
-  return hint;
+std::string Session::Translated(const Hint& hint, bool touch) const {
+  return FillIn(Translate(touch && !hint.touch.empty() ? hint.touch : hint.text), hint.values);
 }
 
 std::string Session::Tooltip(std::size_t index) const {
   if (index >= ControlCount()) return {};
   for (const Hint& hint : Hints()) {
-    if (hint.control == Definition(index).name) return Translated(ForPointer(hint));
+    if (hint.control == Definition(index).name) return Translated(hint, touch_);
   }
   return {};
 }
@@ -80,7 +73,7 @@ std::string Session::Tooltip(std::size_t index) const {
 void Session::ShowHints() {
   for (const Hint& hint : Hints()) {
     if (const std::optional<std::size_t> index = IndexOf(hint.control)) {
-      screen_->ShowHint(*index, Translated(ForPointer(hint)));
+      screen_->ShowHint(*index, Translated(hint, touch_));
     }
   }
 }
@@ -252,9 +245,9 @@ void Session::Report(std::string_view message) {
     waiting_[k] = waiting_.back();
     waiting_.pop_back();
   }
-  // The focus moves on from a control that can no longer take it.
-  if (everything || !focus_shown_ || focus_ != shown_focus_ ||
-      (focus_ && placed_or_enabled && !Focusable(*this, *focus_))) {
+  // The focus leaves a control that can no longer take it, and comes back
+  // to it when it can again.
+  if (everything || !focus_shown_ || focus_ != focus_seen_ || (placed_or_enabled && Focused() != shown_focus_)) {
     ShowFocusAndAccess();
     return;
   }
@@ -297,15 +290,22 @@ void Session::FocusOn(std::size_t index) {
   if (Focusable(*this, index)) focus_ = index;
 }
 
+std::optional<std::size_t> Session::Focused() const {
+  return focus_ && Focusable(*this, *focus_) ? focus_ : std::nullopt;
+}
+
 bool Session::Key(view::Key key) {
   if (key == view::Key::Tab || key == view::Key::BackTab) {
-    const std::optional<std::size_t> next = NextFocus(*this, focus_, key == view::Key::BackTab);
+    const bool backwards = key == view::Key::BackTab;
+    std::optional<std::size_t> next = NextFocus(*this, focus_, backwards);
+    // From a control that lost the focus the player is still in the window.
+    if (!next && focus_ && !Focused()) next = NextFocus(*this, std::nullopt, backwards);
     if (!next) return false;
     focus_ = next;
     ShowFocusAndAccess();
     return true;
   }
-  if (!focus_ || !Focusable(*this, *focus_)) return false;
+  if (!Focused()) return false;
   const std::size_t index = *focus_;
   const ControlKind kind = Definition(index).kind;
   const bool up = key == view::Key::Up || key == view::Key::Left;
@@ -314,14 +314,16 @@ bool Session::Key(view::Key key) {
     Click(index);
     return true;
   }
-  if (kind == ControlKind::RadioButton && key == view::Key::Space) {
+  if (kind == ControlKind::RadioButton && (key == view::Key::Enter || key == view::Key::Space)) {
     Click(index);
     return true;
   }
+  // Choosing a supplier can ask for a contract's fee: the arrows only look.
   if (kind == ControlKind::RadioButton && arrow) {
     const std::size_t next = NextInGroup(*this, index, up);
     if (next == index) return false;
-    Click(next);
+    focus_ = next;
+    ShowFocusAndAccess();
     return true;
   }
   if (kind == ControlKind::ListBox && key == view::Key::Enter) {
@@ -347,7 +349,7 @@ void Session::WrapFocus(bool backwards) {
 
 void Session::ShowAccessOf(std::size_t index) {
   Accessible& now = access_now_;
-  Describe(*this, index, focus_ == index, now);
+  Describe(*this, index, focus_ == index && Focused(), now);
   const unsigned changes = access_shown_ ? CompareAccess(access_[index], now) : kAllAccess;
   if (changes == 0) return;
   std::swap(access_[index], now);
@@ -356,17 +358,17 @@ void Session::ShowAccessOf(std::size_t index) {
 
 void Session::ShowFocusAndAccess() {
   if (screen_ == nullptr) return;
-  // A control that can no longer take the focus hands it on to the next one,
-  // going round; with none focused, the first one takes it.
-  if (focus_ && !Focusable(*this, *focus_)) focus_ = NextFocus(*this, focus_, false);
+  // With none focused yet, the first one takes it.
   if (!focus_) focus_ = NextFocus(*this, std::nullopt, false);
+  focus_seen_ = focus_;
   for (std::size_t i = 0; i < ControlCount(); ++i) ShowAccessOf(i);
   access_shown_ = true;
   // After the controls are shown: a front end cannot focus a hidden widget.
-  if (!focus_shown_ || focus_ != shown_focus_) {
+  const std::optional<std::size_t> focused = Focused();
+  if (!focus_shown_ || focused != shown_focus_) {
     focus_shown_ = true;
-    shown_focus_ = focus_;
-    screen_->ShowFocus(focus_);
+    shown_focus_ = focused;
+    screen_->ShowFocus(focused);
   }
 }
 

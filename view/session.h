@@ -99,16 +99,24 @@ class Session {
   void Tick();
   void ErrorBoxClosed();
   // A key for the control that has the focus: Tab and BackTab move it, Space
-  // and Enter press a button (Space a radio button too), Enter on a list box
-  // is a double-click on its selected line, Up and Down move a list box's
-  // selection as a click on the line would, and the arrows go round a radio
-  // button's group and click the one they reach. False when the key did
+  // and Enter press a button or choose a radio button, Enter on a list box is
+  // a double-click on its selected line, Up and Down move a list box's
+  // selection as a click on the line would, and the arrows take the focus
+  // round a radio button's group without choosing. False when the key did
   // nothing: Tab past the last control (BackTab before the first) leaves the
   // focus where it is, for the front end to go round or leave the window.
+  //
+  // A focused control that is disabled or hidden keeps the focus, unused,
+  // until it can take it again or the player moves it: handed on to the next
+  // control, a held Space would press something the player never aimed at
+  // (the save button, when a battle disables "探索"). Tab from there goes on
+  // from its place, round to the first control past the last.
   bool Key(Key key);
   // The focus to the first control that can take it (the last, `backwards`).
   void WrapFocus(bool backwards);
-  std::optional<std::size_t> Focused() const { return focus_; }
+  // The control that has the keyboard now; nothing while the focus waits on
+  // one that cannot take it.
+  std::optional<std::size_t> Focused() const;
   // Whether control `index` can be seen (shown, and under no panel), as the
   // session last found it; the model changes only in an input, which ends by
   // finding that again where some control moved.
@@ -173,9 +181,9 @@ class Session {
   void ShowAccessOf(std::size_t index);
   // Every control's hint, to the screen.
   void ShowHints();
-  std::string Translated(const Hint& hint) const;
-  // `hint`, or its touch screen's wording when the player taps and it has one.
-  const Hint& ForPointer(const Hint& hint) const;
+  // `hint` in the session's language; on a touch screen (`touch`) in its
+  // touch wording where it has one.
+  std::string Translated(const Hint& hint, bool touch) const;
   // Finds again which controls cannot be seen (hidden, or under a panel) and
   // which are out of sight because of others, tells the mirror how much of
   // each to read, and adds to `updates` what it left unread and now reads.
@@ -195,6 +203,7 @@ class Session {
   void (TForm1::*tick_)() = nullptr;
   int running_ = 0;  // inputs under way: a question's ticks run inside a click
   std::optional<std::size_t> focus_;
+  std::optional<std::size_t> focus_seen_;  // focus_ when the focus was last shown
   std::optional<std::size_t> shown_focus_;
   bool focus_shown_ = false;
   std::vector<Accessible> access_;

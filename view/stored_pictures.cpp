@@ -19,10 +19,22 @@ TImage* ImageNamed(Session& session, std::string_view name) {
   return &static_cast<TImage&>(definition.get(session.Form()));
 }
 
+// The picture of `picture`'s image for the game in `language`: its own
+// language's, else the one for every language.
+template <typename Pictures>
+bool ForLanguage(const Pictures& pictures, const typename Pictures::value_type& picture, std::string_view language) {
+  if (!picture.language.empty()) return picture.language == language;
+  for (const auto& other : pictures) {
+    if (other.image == picture.image && !other.language.empty() && other.language == language) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void PutPictures(Session& session, std::span<const media::DecodedPicture> pictures) {
   for (const media::DecodedPicture& decoded : pictures) {
+    if (!ForLanguage(pictures, decoded, session.Language())) continue;
     if (TImage* image = ImageNamed(session, decoded.image)) image->Picture = decoded.picture;
   }
 }
@@ -30,10 +42,10 @@ void PutPictures(Session& session, std::span<const media::DecodedPicture> pictur
 void PutStoredPictures(Session& session, std::span<const media::StoredPicture> stored, bool seen) {
   for (const media::StoredPicture& picture : stored) {
     const std::optional<std::size_t> index = session.IndexOf(picture.image);
-    if (!index || Shown(session, *index) != seen) continue;
+    if (!index || Shown(session, *index) != seen || !ForLanguage(stored, picture, session.Language())) continue;
     try {
       const media::DecodedPicture decoded = media::Decode(picture);
-      PutPictures(session, std::span(&decoded, 1));
+      if (TImage* image = ImageNamed(session, decoded.image)) image->Picture = decoded.picture;
     } catch (const std::exception& error) {
       session.Report(error.what());
     }

@@ -9,8 +9,9 @@ namespace magicshop::view {
 
 class Session;
 
-// Puts each decoded picture into the window's image of its name; a name that
-// is no image of the window is passed over.
+// Puts each decoded picture into the window's image of its name, the one for
+// the session's language where an image has one (the title's lettering); a
+// name that is no image of the window is passed over.
 void PutPictures(Session& session, std::span<const media::DecodedPicture> pictures);
 
 // Decodes and puts in the stored pictures of the images that can be seen now

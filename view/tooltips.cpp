@@ -69,8 +69,10 @@ std::vector<Hint> MakeHints() {
        "お金が足りないと契約できません。払ったら、もう一度選ぶと品物が出ます。",
        {Amount(kSuppliers[3].fee)}},
       {"ListBox1",
-       "陳列商品です。武器や防具の行をダブルクリックすると、用心棒に装備させます（お客さんがいる間はできません）。",
-       {}},
+       "陳列商品です。武器や防具の行をダブルクリックするか、選んでEnterキーを押すと、用心棒に装備させます"
+       "（お客さんがいる間はできません）。",
+       {},
+       "陳列商品です。武器や防具の行をダブルタップすると、用心棒に装備させます（お客さんがいる間はできません）。"},
       {"ListBox2", "仕入れ先の品物と、＠の後がその値段です。行を選んで「仕入れる」を押すと1つ仕入れます。", {}},
       {"Label6", kReputation, {best, worst}},
       {"Label7", kReputation, {best, worst}},
@@ -83,15 +85,6 @@ std::vector<Hint> MakeHints() {
 
 const std::vector<Hint>& Hints() {
   static const std::vector<Hint> hints = MakeHints();
-  return hints;
-}
-
-const std::vector<Hint>& TouchHints() {
-  static const std::vector<Hint> hints = {
-      {"ListBox1",
-       "陳列商品です。武器や防具の行をダブルタップすると、用心棒に装備させます（お客さんがいる間はできません）。",
-       {}},
-  };
   return hints;
 }
 

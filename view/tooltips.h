@@ -15,14 +15,13 @@ struct Hint {
   // values go; this text is also the key of its line in a translation catalogue.
   std::string_view text;
   std::vector<std::string> values;  // in the order of the placeholders
+  // The text on a touch screen, where a tap takes the mouse's place and no
+  // key is at hand; empty where `text` says it already.
+  std::string_view touch = {};
 };
 
 // Every hint, one row per control that has one.
 const std::vector<Hint>& Hints();
-
-// The hints that read otherwise on a touch screen, where a finger taps what a
-// mouse clicks: one row per control whose hint speaks of the mouse.
-const std::vector<Hint>& TouchHints();
 
 // `text` with each "%d" or "%s" replaced by the next value; a placeholder
 // without a value is left as it is.

@@ -123,6 +123,7 @@ Translator::Translator(std::string language, std::shared_ptr<const MessageCatalo
       if (const std::string* text = catalogue_->Find(context, message.id)) words->push_back(Word{message.id, text});
     }
     if (!message.context.empty()) continue;
+    if (AllAscii(message.id) && message.id.find('{') == std::string::npos) ascii_words_ = true;
     bool from_slots = false;
     bool to_slots = false;
     Pattern pattern{Pieces<Piece>(message.id, from_slots), Pieces<Piece>(message.text, to_slots)};
@@ -137,7 +138,15 @@ Translator::Translator(std::string language, std::shared_ptr<const MessageCatalo
 }
 
 std::string Translator::operator()(std::string_view text) const {
-  if (catalogue_ == nullptr || AllAscii(text)) return std::string(text);
+  if (catalogue_ == nullptr) return std::string(text);
+  // An ASCII text is mostly figures; only the few words of the rules written
+  // in ASCII ("save") are in a catalogue, and only some catalogues hold them.
+  if (AllAscii(text)) {
+    if (ascii_words_) {
+      if (const std::string* word = catalogue_->Find({}, text)) return *word;
+    }
+    return std::string(text);
+  }
   const std::string key(text);
   if (const auto found = memo_.find(key); found != memo_.end()) return found->second;
   std::string shown = Lookup(text);

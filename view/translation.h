@@ -80,6 +80,7 @@ class Translator {
 
   std::string language_{kSourceLanguage};
   std::shared_ptr<const MessageCatalogue> catalogue_;
+  bool ascii_words_ = false;  // the catalogue translates a word written in ASCII
   // The most fixed text first: the first pattern that matches is the rules' own.
   std::vector<Pattern> patterns_;
   std::vector<Word> items_, subjects_, states_, actions_;

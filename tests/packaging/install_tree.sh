@@ -81,10 +81,27 @@ for tag in ("name", "summary"):
     langs = {e.get(lang) for e in r.findall(tag)}
     assert langs == {None, "ja"}, (tag, langs)
 assert {p.get(lang) for p in r.find("description").findall("p")} == {None, "ja"}
+assert r.find("supports/control[.='keyboard']") is not None, "the keyboard alone plays the game"
 assert r.find("content_rating").get("type").startswith("oars-")
 assert r.findtext("metadata_license") and r.findtext("project_license")
 newest = r.find("releases/release")
 assert newest.get("version") == version, "newest release %s, project %s" % (newest.get("version"), version)
+PY
+
+# Every language the program was built with (AppStream's list, made from the
+# build's) is named where a player reads what the game speaks.
+python3 - "$metainfo" "$root/usr/share/man/man6/magicshop.6.gz" "$root/usr/share/doc/magicshop" <<'PY' || fail "a language the game has is not named"
+import gzip, sys, xml.etree.ElementTree as E
+metainfo, man, doc = sys.argv[1:]
+names = {"ja": "Japanese", "en": "English", "de": "German", "zh_CN": "Simplified Chinese"}
+r = E.parse(metainfo).getroot()
+codes = [e.text for e in r.findall("languages/lang")]
+english = " ".join(" ".join(p.itertext()) for p in r.find("description").findall("p") if p.get("{http://www.w3.org/XML/1998/namespace}lang") is None)
+page = " ".join(gzip.open(man, "rt", encoding="utf-8").read().split())
+for code in codes:
+    assert code in names, "no English name for " + code
+    assert names[code] in english, (names[code], "AppStream description")
+    assert names[code] in page, (names[code], "manual page")
 PY
 
 # The manual page and changelog: gzip -9 without name or time (the header's

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/modes.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_screen.h"
 #include "view/session.h"
@@ -46,9 +47,12 @@ TEST_F(FocusTest, TheTitleHasTheFirstButtonAndTheShopBeneathItTakesNoFocus) {
   session.WrapFocus(false);
   EXPECT_EQ(FocusName(), "Button12");
   EXPECT_FALSE(session.Key(Key::BackTab));
-  // Enter on the first is a new game; the focus goes on to the shop's first button.
+  // Enter on the first is a new game; the focus waits where it was, and Tab
+  // takes it to the shop's first button.
   EXPECT_TRUE(session.Key(Key::Enter));
   EXPECT_EQ(form.Panel6.Width, 0);
+  EXPECT_EQ(FocusName(), "(none)");
+  EXPECT_TRUE(session.Key(Key::Tab));
   EXPECT_EQ(FocusName(), "Button2");
 }
 
@@ -113,21 +117,19 @@ TEST_F(FocusTest, KeysMoveTheFocusAndPressWhatAClickPresses) {
       {"Enter with no line selected equips nothing", [](TForm1& f) { f.ListBox1.Items = {"ロングソード"}; },
        "ListBox1", Key::Enter, true, "ListBox1", [](TForm1& f) { EXPECT_EQ(f.ListBox1.Items.size(), 1u); }},
       {"Space on a list does nothing", nullptr, "ListBox1", Key::Space, false, "ListBox1", nullptr},
-      {"Down goes to the group's next radio button and clicks it", [](TForm1& f) { f.State.Contracts = 3; },
-       "RadioButton1", Key::Down, true, "RadioButton2",
+      {"Down takes the focus to the group's next radio button and chooses nothing", nullptr, "RadioButton1",
+       Key::Down, true, "RadioButton2",
        [](TForm1& f) {
-         EXPECT_TRUE(f.RadioButton2.Checked);
-         EXPECT_FALSE(f.ListBox2.Items.empty());
+         EXPECT_FALSE(f.RadioButton2.Checked);
+         EXPECT_TRUE(f.ListBox2.Items.empty());
        }},
-      {"passing a disabled one",
-       [](TForm1& f) {
-         f.State.Contracts = 3;
-         f.RadioButton2.Enabled = false;
-       },
-       "RadioButton1", Key::Right, true, "RadioButton3", [](TForm1& f) { EXPECT_TRUE(f.RadioButton3.Checked); }},
-      {"Up goes round to the last", [](TForm1& f) { f.State.Contracts = 3; }, "RadioButton1", Key::Up, true,
-       "RadioButton4", [](TForm1& f) { EXPECT_TRUE(f.RadioButton4.Checked); }},
-      {"Space checks the focused one", nullptr, "RadioButton1", Key::Space, true, "RadioButton1",
+      {"passing a disabled one", [](TForm1& f) { f.RadioButton2.Enabled = false; }, "RadioButton1", Key::Right,
+       true, "RadioButton3", [](TForm1& f) { EXPECT_FALSE(f.RadioButton3.Checked); }},
+      {"Up goes round to the last", nullptr, "RadioButton1", Key::Up, true, "RadioButton4",
+       [](TForm1& f) { EXPECT_FALSE(f.RadioButton4.Checked); }},
+      {"Space chooses the focused one", nullptr, "RadioButton1", Key::Space, true, "RadioButton1",
+       [](TForm1& f) { EXPECT_TRUE(f.RadioButton1.Checked); }},
+      {"Enter too", nullptr, "RadioButton1", Key::Enter, true, "RadioButton1",
        [](TForm1& f) { EXPECT_TRUE(f.RadioButton1.Checked); }},
   };
   for (const auto& c : cases) {
@@ -150,17 +152,76 @@ TEST_F(FocusTest, KeysMoveTheFocusAndPressWhatAClickPresses) {
   }
 }
 
-TEST_F(FocusTest, TheFocusMovesOnWhenItsControlGoesAndNothingHoldsItUnderTheGameOverPanel) {
+// Handed on to the next control, the focus would let the next Space press
+// what the player never aimed at; it waits where it was.
+TEST_F(FocusTest, TheFocusWaitsOnAControlThatGoesUntilThePlayerMovesIt) {
   NewGame();
   TabTo("Button3");
   form.Button3.Enabled = false;
   session.Show();
-  EXPECT_EQ(FocusName(), "Button5");
-  form.Panel5.Width = 695;
+  EXPECT_EQ(FocusName(), "(none)");
+  EXPECT_FALSE(session.Key(Key::Space));
+  EXPECT_FALSE(session.Key(Key::Enter));
+  form.Button3.Enabled = true;
+  session.Show();
+  EXPECT_EQ(FocusName(), "Button3") << "back on its control when it can take it again";
+  EXPECT_TRUE(screen.AccessOf(Index("Button3")).focused);
+  form.Button3.Enabled = false;
+  session.Show();
+  EXPECT_FALSE(screen.AccessOf(Index("Button3")).focused);
+  EXPECT_TRUE(session.Key(Key::Tab));
+  EXPECT_EQ(FocusName(), "Button5") << "Tab goes on from its place";
+  TabTo("Button10");
+  form.Panel5.Width = 695;  // game over: nothing is left to take it
   session.Show();
   EXPECT_EQ(FocusName(), "(none)");
   EXPECT_FALSE(session.Key(Key::Tab));
   EXPECT_FALSE(session.Key(Key::Enter));
+}
+
+// Space held on "探索" through a whole expedition: the battles disable it and
+// its end hides it, and no key in all that may ask to save, pay or buy.
+TEST_F(FocusTest, SpaceHeldOnExploreThroughBattlesPressesNothingElse) {
+  NewGame();
+  form.State.Money = 100000;
+  session.Click(Index("Button4"));  // the forest, with the default yes
+  ASSERT_GT(form.Button6.Width, 0);
+  TabTo("Button6");
+  platform.questions.clear();
+  const std::size_t shelf = form.ListBox1.Items.size();
+  int battles = 0;
+  for (int press = 0; press < 2000 && form.Button6.Width > 0; ++press) {
+    const bool in_battle = form.Panel3.Width > 0;
+    platform.now += 1;  // each step draws from the clock
+    session.Key(Key::Space);
+    session.Tick();
+    if (!in_battle && form.Panel3.Width > 0) ++battles;
+  }
+  ASSERT_GT(battles, 0) << "the expedition met no monster: nothing was tried";
+  EXPECT_EQ(form.Button6.Width, 0) << "the expedition ended";
+  for (int press = 0; press < 5; ++press) EXPECT_FALSE(session.Key(Key::Space));
+  EXPECT_TRUE(platform.questions.empty()) << platform.questions.front().caption;
+  EXPECT_GE(form.ListBox1.Items.size(), shelf) << "nothing sold";
+}
+
+TEST_F(FocusTest, TheSuppliersAreOneTabStopAtTheCheckedOne) {
+  NewGame();
+  const auto sequence = [&](std::string_view from, Key key, int steps) {
+    TabTo(from);
+    std::vector<std::string> names;
+    for (int i = 0; i < steps && session.Key(key); ++i) names.push_back(FocusName());
+    return names;
+  };
+  EXPECT_EQ(sequence("ListBox2", Key::Tab, 2), (std::vector<std::string>{"RadioButton1", "Button1"}));
+  EXPECT_EQ(sequence("Button1", Key::BackTab, 2), (std::vector<std::string>{"RadioButton1", "ListBox2"}));
+  form.State.Contracts = 3;
+  session.Click(Index("RadioButton3"));
+  ASSERT_TRUE(form.RadioButton3.Checked);
+  EXPECT_EQ(sequence("ListBox2", Key::Tab, 2), (std::vector<std::string>{"RadioButton3", "Button1"}));
+  EXPECT_EQ(sequence("Button1", Key::BackTab, 2), (std::vector<std::string>{"RadioButton3", "ListBox2"}));
+  // Nothing after "仕入れる" in the panel but the suppliers: Tab leaves it.
+  TabTo("Button1");
+  EXPECT_FALSE(session.Key(Key::Tab));
 }
 
 // A control that is not a panel covers nothing and holds nothing, so the
@@ -182,11 +243,25 @@ TEST_F(FocusTest, AButtonThatComesBackTakesTheFocusNothingHeld) {
   form.Button13.Enabled = false;
   session.Show();
   EXPECT_EQ(FocusName(), "(none)");
-  form.Button13.Enabled = true;
+  form.Button12.Enabled = true;
   session.Show();
-  EXPECT_EQ(FocusName(), "Button13");
-  EXPECT_TRUE(screen.AccessOf(Index("Button13")).focused);
-  EXPECT_TRUE(screen.AccessOf(Index("Button13")).enabled);
+  EXPECT_EQ(FocusName(), "Button12");
+  EXPECT_TRUE(screen.AccessOf(Index("Button12")).focused);
+  EXPECT_TRUE(screen.AccessOf(Index("Button12")).enabled);
+}
+
+TEST(FocusAtTheStart, TheFirstControlThatCanTakeItTakesIt) {
+  testing::FakePlatform platform;
+  Session session{platform};
+  testing::RecordingScreen screen;
+  session.Form().Button12.Enabled = false;
+  session.Form().Button13.Enabled = false;
+  session.Attach(screen);
+  EXPECT_FALSE(screen.focus);
+  session.Form().Button13.Enabled = true;
+  session.Show();
+  ASSERT_TRUE(screen.focus);
+  EXPECT_EQ(session.Definition(*screen.focus).name, "Button13");
 }
 
 // A click takes the focus to what was clicked, and does nothing else new.
@@ -228,7 +303,6 @@ TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
   EXPECT_EQ(of("Label1").role, Role::StaticText);
   EXPECT_EQ(of("Label1").name, "所持金");
   EXPECT_FALSE(of("Label1").labelled);
-  EXPECT_TRUE(of("Label3").live);
   EXPECT_FALSE(of("Label1").live);
   EXPECT_FALSE(of("Label14").live) << "the radio would talk over the customer";
   EXPECT_FALSE(of("Button6").exposed);  // "探索" is hidden until an expedition
@@ -272,6 +346,45 @@ TEST_F(FocusTest, AScreenReaderFindsOnlyWhatIsShownWithItsRoleNameAndState) {
   for (const auto& [index, changes] : screen.reported) {
     EXPECT_NE(session.Definition(index).name, "Button2");
     EXPECT_NE(changes, 0u);
+  }
+}
+
+// What a screen reader hears of the labels and the main picture.
+TEST_F(FocusTest, NamesSayWhatIsShownWithoutPaddingOrEmptyLabels) {
+  const auto of = [&](std::string_view name) { return screen.AccessOf(Index(name)); };
+  NewGame();
+  EXPECT_EQ(of("Label13").name, "ラジオ：") << "the caption's padding is no part of it";
+  EXPECT_TRUE(of("Label13").labelled) << "so it is given apart from the caption";
+  EXPECT_EQ(of("Label17").name, "用心棒装備");
+  form.Label3.Caption.clear();
+  session.Show();
+  EXPECT_FALSE(of("Label3").exposed) << "an empty label is nothing to stop on";
+  form.Label3.Caption = "ロングソードを下さい。";
+  form.Label14.Caption = "今日の特売";
+  session.Show();
+  EXPECT_TRUE(of("Label3").exposed);
+  EXPECT_TRUE(of("Label3").live);
+  EXPECT_FALSE(of("Label14").live) << "the radio would talk over the customer";
+
+  const struct {
+    std::int32_t scene;
+    bool battle;
+    const char* picture;
+    const char* name;
+  } pictures[] = {
+      {kCustomerScene, false, "/img/kyaku.jpg", "カウンターのお客さん"},
+      {kShopScene, false, "/img/mise.jpg", "店の様子"},
+      {kForestScene, false, "/img/mori1.jpg", "森"},
+      {kForestScene, true, "/img/mori2.jpg", "魔物との戦い"},
+      {kRuinsScene, false, "/img/iseki.jpg", "遺跡"},
+  };
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.name);
+    form.State.Scene = picture.scene;
+    form.Panel3.Width = picture.battle ? 340 : 0;
+    form.ShowPicture(form.Image1, picture.picture);
+    session.Show();
+    EXPECT_EQ(of("Image1").name, picture.name);
   }
 }
 

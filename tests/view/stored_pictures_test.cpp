@@ -68,5 +68,33 @@ TEST_F(StoredPicturesTest, DecodedPicturesGoIntoTheImagesOfTheirNamesOnly) {
   EXPECT_FALSE(form().Image1.Picture);
 }
 
+// The title's lettering is the game's name in the language's script: an
+// image's picture for the session's language replaces the one for all, and
+// a picture for another language goes nowhere.
+TEST_F(StoredPicturesTest, AnImageTakesThePictureOfTheSessionsLanguage) {
+  const media::StoredPicture stored[] = {
+      {"Image6", square}, {"Image6", wide, "en"}, {"Image5", square}, {"Image5", wide, "de"}};
+  const struct {
+    const char* language;
+    int title_width;  // Image6's
+    int ending_width;  // Image5's
+  } cases[] = {{"ja", 20, 20}, {"en", 40, 20}, {"de", 20, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    session.SetLanguage(c.language);
+    PutStoredPictures(session, stored, true);
+    PutStoredPictures(session, stored, false);
+    ASSERT_TRUE(form().Image6.Picture);
+    ASSERT_TRUE(form().Image5.Picture);
+    EXPECT_EQ(form().Image6.Picture->Width, c.title_width);
+    EXPECT_EQ(form().Image5.Picture->Width, c.ending_width);
+    const std::vector<media::DecodedPicture> decoded = media::Decode(stored);
+    form().Image6.Picture = nullptr;
+    PutPictures(session, decoded);
+    ASSERT_TRUE(form().Image6.Picture);
+    EXPECT_EQ(form().Image6.Picture->Width, c.title_width) << "decoded elsewhere";
+  }
+}
+
 }  // namespace
 }  // namespace magicshop::view

@@ -78,6 +78,16 @@ std::vector<std::int32_t> AmountsNamed(const std::string& hint) {
   return amounts;
 }
 
+
+// The hints that read otherwise on a touch screen, each in its touch wording.
+std::vector<Hint> TouchWordings() {
+  std::vector<Hint> touch;
+  for (const Hint& hint : Hints()) {
+    if (!hint.touch.empty()) touch.push_back({hint.control, hint.touch, hint.values});
+  }
+  return touch;
+}
+
 TEST(Tooltips, EveryControlAPlayerCanUseHasOneWithAnEnglishLine) {
   std::vector<std::string> wanted = {"ListBox2", "Label7", "Label28"};  // no handler, but used or read
   for (const ControlDefinition& definition : WindowControls()) {
@@ -92,7 +102,7 @@ TEST(Tooltips, EveryControlAPlayerCanUseHasOneWithAnEnglishLine) {
     EXPECT_FALSE(HintOf(name).empty());
   }
   std::vector<Hint> every = Hints();
-  every.insert(every.end(), TouchHints().begin(), TouchHints().end());
+  for (const Hint& hint : TouchWordings()) every.push_back(hint);
   for (const Hint& hint : every) {
     SCOPED_TRACE(std::string(hint.control));
     const std::string text(hint.text);
@@ -136,22 +146,22 @@ TEST(Tooltips, ATouchScreenReadsTheTapWording) {
   session.SetLanguage("en");
   screen.japanese.clear();
   const std::map<std::size_t, std::string> mouse = screen.hints;
-  ASSERT_FALSE(TouchHints().empty());
+  ASSERT_FALSE(TouchWordings().empty());
   for (const bool touch : {true, false}) {
     SCOPED_TRACE(touch ? "touch" : "mouse");
     session.SetTouchScreen(touch);
     for (const auto& [index, hint] : screen.hints) {
-      const bool tapped = touch && session.Definition(index).name == TouchHints().front().control;
+      const bool tapped = touch && session.Definition(index).name == TouchWordings().front().control;
       EXPECT_EQ(hint != mouse.at(index), tapped) << session.Definition(index).name;
       EXPECT_EQ(hint, session.Tooltip(index));
     }
   }
-  const std::size_t shelf = *session.IndexOf(TouchHints().front().control);
+  const std::size_t shelf = *session.IndexOf(TouchWordings().front().control);
   session.SetTouchScreen(true);
   EXPECT_NE(screen.hints.at(shelf).find("tap"), std::string::npos) << screen.hints.at(shelf);
   EXPECT_EQ(screen.japanese, std::vector<std::string>{});
   session.SetLanguage("ja");
-  EXPECT_EQ(screen.hints.at(shelf), std::string(TouchHints().front().text));
+  EXPECT_EQ(screen.hints.at(shelf), std::string(TouchWordings().front().text));
 }
 
 // A shop just opened, the ruins' button shown as after the last quest.

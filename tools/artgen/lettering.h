@@ -1,6 +1,6 @@
 #pragma once
-// Lettering drawn from brush strokes (no font files): the title's katakana and
-// the game-over capitals. Each glyph is a few polylines in a 100 x 100 box.
+// Lettering drawn from brush strokes (no font files): the title's katakana,
+// its Latin capitals and the game-over capitals. Each glyph is a few polylines in a 100 x 100 box.
 #include <string_view>
 
 #include "canvas.h"
@@ -18,8 +18,8 @@ struct LetterStyle {
   float spacing = 0.08f;    // gap between glyphs, in glyph heights
 };
 
-// Draws `text` (UTF-8; only the glyphs of the title and "GAME OVER", and
-// spaces, are known) with its top-left corner at `origin`. Returns the width.
+// Draws `text` (UTF-8; only the glyphs of the title in either script and
+// "GAME OVER", and spaces, are known) with its top-left corner at `origin`. Returns the width.
 float DrawLettering(Canvas& c, std::string_view text, Pt origin, const LetterStyle& style);
 float MeasureLettering(std::string_view text, const LetterStyle& style);
 

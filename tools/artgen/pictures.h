@@ -78,5 +78,6 @@ void DrawBodyguard(Canvas& c);
 void DrawShadowMonster(Canvas& c);
 void DrawGameOver(Canvas& c);
 void DrawTitle(Canvas& c);
+void DrawLatinTitle(Canvas& c);  // for the languages written in Latin letters
 
 }  // namespace artgen

@@ -67,6 +67,11 @@ constexpr PictureEntry kPictures[] = {
     // The title panel and the ending panel show the same picture.
     {"stored/Image5.jpg", 400, 100, DrawTitle},
     {"stored/Image6.jpg", 400, 100, DrawTitle},
+    // In the languages written in Latin letters (media/CMakeLists.txt names them).
+    {"stored/Image5.en.jpg", 400, 100, DrawLatinTitle},
+    {"stored/Image6.en.jpg", 400, 100, DrawLatinTitle},
+    {"stored/Image5.de.jpg", 400, 100, DrawLatinTitle},
+    {"stored/Image6.de.jpg", 400, 100, DrawLatinTitle},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pictures stored with the window: the shop front, the bodyguard, the
 // stand-in monster, game over and the title.
 #include <cmath>
+#include <limits>
 
 #include "lettering.h"
 #include "palette.h"
@@ -14,6 +15,8 @@ namespace artgen {
 namespace {
 
 constexpr char kTitle[] = "ルピナート";
+// The same name for the games in a language that does not read katakana.
+constexpr char kLatinTitle[] = "LUPINART";
 
 // The shop's face on the street, 200 px wide at scale 1, standing on `ground`.
 // `boarded` nails planks over the door and window (after the shop has failed).
@@ -132,8 +135,11 @@ void DrawGameOver(Canvas& c) {
   DrawLettering(c, "GAME OVER", {200 - w / 2, 30}, style);
 }
 
-// The title: the game's name with a potion and a sword.
-void DrawTitle(Canvas& c) {
+namespace {
+
+// The title: the game's name, in `lettering`, with a potion and a sword;
+// lettered smaller where it is wider than `room`.
+void DrawTitleIn(Canvas& c, std::string_view lettering, float room) {
   c.FillAll(Paint::Linear({0, 0}, {0, 100}, Mix(pal::kPurple, pal::kNight, 0.2f), pal::kNight));
   Speckle(c, 0, 0, 400, 100, 40, 0.8f, pal::kCream, 0.7f, 650);
   // A gold frame with corner diamonds.
@@ -145,11 +151,26 @@ void DrawTitle(Canvas& c) {
   Glow(c, {38, 56}, 1, pal::kPurple, pal::kPurple, 34);
   Potion(c, {38, 86}, 3.3f, pal::kPurple);
   Sword(c, {384, 14}, {354, 88}, 1.3f);
-  const LetterStyle style{.height = 54, .weight = 7.5f, .top = Lighter(pal::kGold, 0.55f), .bottom = Darker(pal::kGold, 0.3f),
-                          .outline = pal::kInk, .outlineWidth = 2.5f, .shadow = Darker(pal::kPurple, 0.5f),
-                          .shadowOffset = 3, .spacing = 0.06f};
-  float w = MeasureLettering(kTitle, style);
-  DrawLettering(c, kTitle, {196 - w / 2, 23}, style);
+  LetterStyle style{.height = 54, .weight = 7.5f, .top = Lighter(pal::kGold, 0.55f), .bottom = Darker(pal::kGold, 0.3f),
+                    .outline = pal::kInk, .outlineWidth = 2.5f, .shadow = Darker(pal::kPurple, 0.5f),
+                    .shadowOffset = 3, .spacing = 0.06f};
+  float w = MeasureLettering(lettering, style);
+  if (w > room) {
+    const float full = style.height;
+    style.height *= room / w;
+    style.weight *= room / w;
+    w = MeasureLettering(lettering, style);
+    DrawLettering(c, lettering, {196 - w / 2, 23 + (full - style.height) / 2}, style);
+    return;
+  }
+  DrawLettering(c, lettering, {196 - w / 2, 23}, style);
 }
+
+}  // namespace
+
+void DrawTitle(Canvas& c) { DrawTitleIn(c, kTitle, std::numeric_limits<float>::max()); }
+// Eight capitals are wider than five katakana: kept clear of the potion and
+// the sword.
+void DrawLatinTitle(Canvas& c) { DrawTitleIn(c, kLatinTitle, 270); }
 
 }  // namespace artgen

@@ -28,9 +28,10 @@ namespace {
 
 class List {
  public:
-  void Add(std::string_view context, std::string_view id, std::string_view shown_in, std::string_view note = {}) {
+  void Add(std::string_view context, std::string_view id, std::string_view shown_in, std::string_view note = {},
+           bool word = false) {
     const std::string text(id);
-    if (!NeedsTranslation(text) && text.find('{') == std::string::npos) return;
+    if (!word && !NeedsTranslation(text) && text.find('{') == std::string::npos) return;
     auto found = std::find_if(texts_.begin(), texts_.end(),
                               [&](const GameText& t) { return t.context == context && t.id == text; });
     if (found == texts_.end()) {
@@ -43,6 +44,11 @@ class List {
     }
   }
   void Text(std::string_view id, std::string_view shown_in, std::string_view note = {}) { Add({}, id, shown_in, note); }
+  // A word the rules write in ASCII that a language may still want in its own
+  // form ("save" beside "Quit").
+  void Word(std::string_view id, std::string_view shown_in, std::string_view note = {}) {
+    Add({}, id, shown_in, note, true);
+  }
 
   std::vector<GameText> Take() { return std::move(texts_); }
 
@@ -55,6 +61,9 @@ std::string S(std::string_view text) { return std::string(text); }
 void WindowTexts(List& list) {
   list.Text(WindowForm().caption, "title", "The window's title.");
   for (const ControlDefinition& control : WindowControls()) list.Text(control.caption, control.name);
+  if (const std::optional<std::size_t> save = WindowControlIndex("Button10")) {
+    list.Word(WindowControls()[*save].caption, "Button10", "The save button, beside the quit button.");
+  }
 }
 
 void ItemNames(List& list) {
@@ -134,6 +143,8 @@ void RadioTexts(List& list) {
 
 void MessageTexts(List& list) {
   list.Text(kSaveQuestion, "box");
+  list.Word(kSaveCaption, "box", "The title of the save question's box.");
+  list.Word(kLoadCaption, "box", "The title of the load question's box.");
   list.Text(kLoadQuestion, "box");
   list.Text(view::kImportQuestion, "box", "Asked on the web page when a save file is imported during a game.");
   list.Text(kSaveFailedMessage, "box");
@@ -161,9 +172,9 @@ void MessageTexts(List& list) {
     list.Text(hint.text, "hint",
               "The hint of " + std::string(hint.control) +
                   ". %d is an amount the rules charge, %s a reputation letter; keep them in this order.");
-  }
-  for (const view::Hint& hint : view::TouchHints()) {
-    list.Text(hint.text, "hint", "The hint of " + std::string(hint.control) + " on a touch screen, where a finger taps.");
+    if (!hint.touch.empty()) {
+      list.Text(hint.touch, "hint", "The hint of " + std::string(hint.control) + " on a touch screen.");
+    }
   }
   list.Text(view::kHelpTitle, "help", "The title of the how-to-play window.");
   for (const view::FixedName& name : view::FixedNames()) {

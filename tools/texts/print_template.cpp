@@ -47,6 +47,10 @@ int main() {
     for (const std::string& place : text.shownIn) where += (where.empty() ? "" : " ") + place;
     std::printf("#. Shown in: %s\n", where.c_str());
     if (IsPattern(text.id)) std::printf("#, python-brace-format\n");
+    // The hints' amounts and letters go in by printf's placeholders.
+    if (text.id.find("%d") != std::string::npos || text.id.find("%s") != std::string::npos) {
+      std::printf("#, c-format\n");
+    }
     if (!text.context.empty()) std::printf("msgctxt %s\n", Quoted(text.context).c_str());
     std::printf("msgid %s\nmsgstr \"\"\n", Quoted(text.id).c_str());
   }

@@ -6,7 +6,9 @@
 // panels and the window listing only the controls that are shown, the names
 // the view gives controls without a caption, and the texts that are read out
 // when they change.
+#include <QAccessibleEvent>
 #include <QWidget>
+#include <memory>
 
 #include "view/accessibility.h"
 
@@ -22,5 +24,10 @@ void InstallAccessibleWidgets();
 
 // Tells `widget`'s screen-reader side what the view reports for its control.
 void ShowAccessible(QWidget& widget, const view::Accessible& accessible, unsigned changes);
+
+// The event that has a screen reader say a live text's change (an
+// announcement, or where this Qt has none a text change), or none; the
+// widget keeps what it said, for the next.
+std::unique_ptr<QAccessibleEvent> Announcement(QWidget& widget, const view::Accessible& accessible, unsigned changes);
 
 }  // namespace magicshop::qt

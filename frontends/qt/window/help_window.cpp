@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 
@@ -29,6 +30,15 @@ HelpWindow::HelpWindow(QWidget* parent, const Translate& translate, std::string_
   setOpenExternalLinks(false);
   resize(kWidth, kHeight);
   setSource(QUrl(QStringLiteral("qrc:/help/") + FromView(view::HelpPage(language))));
+}
+
+// A window of its own closes as others do, from the keys alone.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)) {
+    close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 // The pages name their pictures ../img/<name>; the play folder holds them.

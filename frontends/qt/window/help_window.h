@@ -1,7 +1,8 @@
 #pragma once
-// The how-to-play page in a window of its own, opened by F1. The page is built
-// into the program; its pictures are the game's own, read from the folder the
-// game plays in (img/), so nothing else has to be found.
+// The how-to-play page in a window of its own, opened by F1 and closed by Esc
+// or Ctrl+W. The page is built into the program; its pictures are the game's
+// own, read from the folder the game plays in (img/), so nothing else has to
+// be found.
 #include <QTextBrowser>
 #include <functional>
 #include <string>
@@ -17,6 +18,9 @@ class HelpWindow : public QTextBrowser {
   explicit HelpWindow(QWidget* parent = nullptr, const Translate& translate = {}, std::string_view language = "ja");
 
   QVariant loadResource(int type, const QUrl& name) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // F1 on `window` opens the one help window, or brings it to the front, in the

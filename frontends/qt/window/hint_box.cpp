@@ -14,6 +14,7 @@ namespace {
 // Long enough to read a long hint, as Qt's own tooltips stay.
 constexpr int kShownMsPerCharacter = 40;
 constexpr int kShownMsAtLeast = 10000;
+constexpr int kWidest = 420;  // pixels; a hint no wider reads in one glance
 
 view::Area GlobalArea(const QWidget& widget) {
   const QPoint top_left = widget.mapToGlobal(QPoint(0, 0));
@@ -51,7 +52,13 @@ HintBox::HintBox() : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget
 void HintBox::ShowFor(const QWidget& control, const QString& text, const QWidget* kept) {
   control_ = &control;
   setText(text);
+  setWordWrap(false);
   adjustSize();
+  // A long hint wraps rather than run past the window.
+  if (width() > kWidest) {
+    setWordWrap(true);
+    resize(kWidest, heightForWidth(kWidest));
+  }
   QScreen* screen = control.screen();
   const view::Area free = screen != nullptr ? AreaOf(screen->availableGeometry()) : GlobalArea(*control.window());
   std::optional<view::Area> kept_area;

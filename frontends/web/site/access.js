@@ -97,6 +97,9 @@ const Access = {
     game.style.setProperty('--ring-light', css(light));
     const el = Controls.els[index];
     if (el) el.tabIndex = 0;
+    // With no control holding the focus (it waits on one that went), the game
+    // itself is the Tab stop, so Tab from the page still comes in.
+    game.tabIndex = el ? -1 : 0;
     Access.placeRing();
     Access.refocus();
   },

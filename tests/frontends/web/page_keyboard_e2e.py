@@ -255,8 +255,12 @@ def main():
         keys.press(Keys.ENTER)  # a new game
         wait_for('the shop', lambda: not game.shown('Panel6'))
         wait_for('the first tick', lambda: game.text('Label28') != '10000')
-        if keys.focused() != 'Button2':
+        # The focus waits on the hidden button; Tab takes it to the shop's first.
+        if keys.focused() is not None:
             fail(f'the focus went to {keys.focused()} with the title')
+        keys.press(Keys.TAB)
+        if keys.focused() != 'Button2':
+            fail(f'Tab from the hidden button went to {keys.focused()}')
         check_shop_tree(driver)
         hint = driver.execute_script(
             'return Controls.els.find((e) => e && e.dataset.control === "ListBox1").dataset.hint')

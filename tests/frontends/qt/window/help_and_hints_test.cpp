@@ -2,6 +2,7 @@
 // window's language, also on widgets made after the first frame, and where it
 // shows; and F1's help window, with the game's pictures from the play folder.
 #include <QHelpEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -96,6 +97,19 @@ TEST_F(HelpAndHints, F1OpensTheHelpPageWithTheGamesPictures) {
   // A second F1 brings the same window back.
   QTest::keyClick(&window, Qt::Key_F1);
   EXPECT_EQ(window.findChildren<QTextBrowser*>("help").size(), 1);
+}
+
+TEST_F(HelpAndHints, EscAndCtrlWCloseTheHelpWindow) {
+  const InPlayFolder folder;
+  for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+    QTest::keyClick(&window, Qt::Key_F1);
+    QPointer<QTextBrowser> help = window.findChild<QTextBrowser*>("help");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    QTest::keyClick(help, keys.key(), keys.keyboardModifiers());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull() || !help->isVisible()) << QKeySequence(keys).toString().toStdString();
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/qt/window/accessible_widgets.h"
 #include "frontends/qt/window/keyboard.h"
 #include "game/core/modes.h"
 #include "tests/frontends/qt/window/game_window_fixture.h"
@@ -134,6 +135,8 @@ TEST_F(KeyboardAccessTest, AGameIsPlayedFromTheKeyboard) {
   EXPECT_EQ(Focused(), "Button12");
   Press(Qt::Key_Return);
   ASSERT_EQ(form.Panel6.Width, 0);
+  EXPECT_EQ(Focused(), "(none)") << "the focus waits on the hidden button";
+  Press(Qt::Key_Tab);
   EXPECT_EQ(Focused(), "Button2");
   EXPECT_FALSE(window.WidgetOf("Button12")->isVisible());
 
@@ -213,6 +216,42 @@ TEST_F(KeyboardAccessTest, TheFocusRectangleLiesOnTheFocusedControl) {
   EXPECT_TRUE(ring->geometry().contains(button->geometry()));
   Press(Qt::Key_Return);  // load: no save file, nothing happens
   EXPECT_EQ(ring->Target(), button);
+}
+
+// What the window hands Qt for screen readers (AT-SPI) as the game goes: a
+// customer's new request is said, the radio's adverts are not. Qt passes
+// events on only to a screen reader that is there, so the events are taken
+// where the window makes them.
+TEST_F(KeyboardAccessTest, TheRequestLineIsAnnouncedAndTheRadioIsNot) {
+  Press(Qt::Key_Return);  // はじめからスタート
+  form.Label3.Caption = "ロングソードを1200Gで下さい。";
+  form.Label14.Caption = "今日は特売日";
+  window.Sync();
+  const view::Session& session = window.Session();
+  const auto said = [&](std::string_view name) -> QString {
+    const std::size_t index = *session.IndexOf(name);
+    QWidget* widget = window.WidgetOf(name);
+    const std::unique_ptr<QAccessibleEvent> event =
+        qt::Announcement(*widget, session.AccessOf(index), view::kName);
+    if (event == nullptr) return {};
+    EXPECT_NE(event->type(), QAccessible::NameChanged) << "no screen reader says a new name";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+      return static_cast<QAccessibleAnnouncementEvent*>(event.get())->message();
+    }
+#endif
+    if (event->type() == QAccessible::TextUpdated) {
+      return static_cast<QAccessibleTextUpdateEvent*>(event.get())->textInserted();
+    }
+    return QStringLiteral("(an event no screen reader reads)");
+  };
+  EXPECT_EQ(said("Label3").toStdString(), "ロングソードを1200Gで下さい。");
+  EXPECT_TRUE(said("Label14").isEmpty()) << "the radio would talk over the customer";
+  EXPECT_TRUE(said("Label1").isEmpty()) << "the purse changes at every sale";
+  // Read by character, as AT-SPI asks for a changed text.
+  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(window.WidgetOf("Label3"));
+  ASSERT_NE(line->textInterface(), nullptr);
+  EXPECT_EQ(line->textInterface()->text(0, 6).toStdString(), "ロングソード");
 }
 
 }  // namespace

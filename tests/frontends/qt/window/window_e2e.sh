@@ -3,7 +3,7 @@
 # checks its client size, moves the focus with Tab and Shift+Tab and finds the
 # focus rectangle on the button it reached, clicks "はじめからスタート" and
 # checks on a screenshot that the title panel is gone and the shop's top bar
-# shows, with the focus rectangle moved on to "売る"; then Tab takes it on,
+# shows, and Tab takes the focus rectangle to "売る" and on,
 # round a list and a radio button, and the keys alone buy a piece and save
 # the game. With a screenshot folder, the focus
 # rectangle on a button, a list and a radio button is kept there.
@@ -126,7 +126,9 @@ done
 after=$(pixel 600 30)
 [ "$after" = "$olive" ] || fail "after the click the top bar is $after, the title panel is still there"
 [ "$(pixel 20 440)" = 000000 ] || fail "the window's black background does not show below the shop"
-wait_ring 48 416  # the focus went on to "売る"
+# The focus waits on the hidden button; Tab takes it to "売る", then on.
+xdotool key --window "$window" Tab
+wait_ring 48 416
 xdotool key --window "$window" Tab
 wait_ring 128 416  # "売らない"
 # Around the shelf (Panel2 at 344,61; the list at 16,24 in it), then around
