@@ -12,7 +12,8 @@
 namespace magicshop::view {
 
 Session::Session(Platform& platform, ErrorBoxes::LogLine log)
-    : platform_(platform, translator_),
+    : books_(platform.Slot()),
+      platform_(platform, translator_, books_),
       form_(std::make_unique<TForm1>(platform_)),
       mirror_(*form_),
       errors_(std::move(log)) {
@@ -133,7 +134,9 @@ void Session::DoubleClickLine(std::size_t index, int row) {
 
 [[gnu::hot]] void Session::Run(void (TForm1::*handler)()) {
   ++running_;
+  books_.Begin(*form_, handler, handler == tick_);
   errors_.Run(*form_, handler);
+  books_.End(*form_);
   --running_;
   // What the handler did before a failure stays done and shows behind the box.
   Show();
@@ -142,7 +145,9 @@ void Session::DoubleClickLine(std::size_t index, int row) {
 
 bool Session::Import(std::span<const std::uint8_t> bytes) {
   ++running_;
+  books_.Importing(true);
   const bool kept = ImportSaveFile(*form_, bytes);
+  books_.Importing(false);
   --running_;
   Show();
   OpenWaitingBox();

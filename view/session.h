@@ -19,6 +19,7 @@
 
 #include "game/form/form1.h"
 #include "view/accessibility.h"
+#include "view/books.h"
 #include "view/error_boxes.h"
 #include "view/focus.h"
 #include "view/layout.h"
@@ -144,6 +145,12 @@ class Session {
   // was, the reason in the error box) when refused.
   bool Import(std::span<const std::uint8_t> bytes);
 
+  // The shop's books, kept from the first input on.
+  const Ledger& Books() const { return books_.Current(); }
+  // Keeps the books in the file `path` (beside the slot's file: a save writes
+  // them, a load reads them back). Without it they last as long as the session.
+  void KeepBooksIn(std::string path) { books_.KeepIn(std::move(path)); }
+
   // Reports what changed in the model since the last time; every input does
   // this itself. For a model changed from outside (tests, benchmarks).
   void Show();
@@ -176,6 +183,7 @@ class Session {
   void FindUnseen(std::vector<Mirror::Update>& updates);
 
   Translator translator_;
+  view::Books books_;
   TranslatingPlatform platform_;  // the rules' questions pass through the translator
   std::unique_ptr<TForm1> form_;
   Mirror mirror_;
