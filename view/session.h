@@ -20,6 +20,7 @@
 #include "game/form/form1.h"
 #include "view/accessibility.h"
 #include "view/books.h"
+#include "view/ledger_figures.h"
 #include "view/error_boxes.h"
 #include "view/focus.h"
 #include "view/layout.h"
@@ -147,6 +148,8 @@ class Session {
 
   // The shop's books, kept from the first input on.
   const Ledger& Books() const { return books_.Current(); }
+  // What the books show, in the session's language (view/ledger_figures.h).
+  LedgerFigures BookFigures() const { return FiguresOf(books_.Current(), translator_); }
   // Keeps the books in the file `path` (beside the slot's file: a save writes
   // them, a load reads them back). Without it they last as long as the session.
   void KeepBooksIn(std::string path) { books_.KeepIn(std::move(path)); }
