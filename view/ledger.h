@@ -73,7 +73,7 @@ struct ItemTotals {
 class Ledger {
  public:
   // Entries kept one by one, and periods kept apart; older ones are folded.
-  static constexpr std::size_t kKeptEntries = 400;
+  static constexpr std::size_t kKeptEntries = 1000;
   static constexpr std::size_t kKeptPeriods = 120;
 
   // Books that begin now, with `money` in the till.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "game/shop/supplier_table.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_shop.h"
 #include "view/session.h"
 
 namespace magicshop::view {
@@ -185,58 +187,45 @@ TEST(BooksTest, TaxDayBooksTheTaxTakenAndClosesThePeriod) {
 TEST(BooksTest, AScriptedGameBooksEveryCoin) {
   testing::ScratchFolder folder;
   Game game(folder, 3000);
-  TForm1& form = game.form();
-  GameState& s = form.State;
+  GameState& s = game.form().State;
   game.Run(&TForm1::Button12Click);
   const std::int64_t start = s.Money;
-  std::int64_t milliseconds = 0;
   std::size_t causes[kCauseCount] = {};
+  const testing::Input booked = testing::SessionInput(*game.session);
   const auto input = [&](void (TForm1::*handler)()) {
     const std::int64_t before = s.Money;
     const std::int32_t bid = s.BidPrice;
     const std::int32_t profit = s.Sales - s.Costs;
     const bool taxDay = handler == &TForm1::Timer1Timer && s.TaxCountdown <= 0;
     const std::uint64_t revision = game.books().Revision();
-    if (handler == &TForm1::Timer1Timer) {
-      game.session->Tick();
-    } else {
-      game.Run(handler);
-    }
+    booked(handler);
+    const std::vector<Entry> added = game.Since(revision);
     std::int64_t sum = 0;
-    for (const Entry& e : game.Since(revision)) {
+    for (const Entry& e : added) {
       sum += e.amount;
       ++causes[static_cast<std::size_t>(e.cause)];
-      if (e.cause == Cause::Sale) EXPECT_EQ(e.amount, bid);
-      if (e.cause == Cause::Tax) EXPECT_EQ(e.amount, profit > 0 ? -((3 * profit - 1) / 10) : 0);
-      if (e.cause == Cause::Purchase) EXPECT_EQ(e.amount, -kSuppliers[0].goods[0].price);
-      if (e.cause == Cause::Advertising) EXPECT_EQ(e.amount, -5);
-      if (e.cause == Cause::Expedition || e.cause == Cause::Treatment) EXPECT_EQ(e.amount, -Places()[kForest].fee);
-      EXPECT_NE(e.cause, Cause::Other);
+      switch (e.cause) {
+        case Cause::Sale: EXPECT_EQ(e.amount, bid); break;
+        case Cause::QuestSale: EXPECT_EQ(e.amount, 0); break;
+        case Cause::Tax: EXPECT_EQ(e.amount, profit > 0 ? -((3 * profit - 1) / 10) : 0); break;
+        case Cause::Purchase: {
+          const auto& goods = kSuppliers[0].goods;
+          const auto herb = std::find_if(goods.begin(), goods.end(), [&](const auto& g) { return g.shelfName == e.what; });
+          ASSERT_NE(herb, goods.end()) << e.what;
+          EXPECT_EQ(e.amount, -herb->price);
+          break;
+        }
+        case Cause::Advertising: EXPECT_EQ(e.amount, -5); break;
+        case Cause::Expedition:
+        case Cause::Treatment: EXPECT_EQ(e.amount, -Places()[kForest].fee); break;
+        default: ADD_FAILURE() << "unexpected cause " << static_cast<int>(e.cause);
+      }
     }
     EXPECT_EQ(sum, s.Money - before);
-    EXPECT_EQ(taxDay, game.Since(revision).size() > 0 && game.Since(revision).front().cause == Cause::Tax);
+    EXPECT_EQ(taxDay, !added.empty() && added.front().cause == Cause::Tax);
   };
   constexpr long kTicks = 7000;
-  for (long tick = 1; tick <= kTicks; ++tick) {
-    milliseconds += form.Timer1.Interval;
-    game.platform.now = 1700000000 + milliseconds / 1000;
-    input(&TForm1::Timer1Timer);
-    if (form.Panel3.Width > 0) continue;
-    if (s.Scene == kCustomerScene && form.Timer1.Interval != 3000) {
-      input(&TForm1::Button2Click);
-    } else if (s.Scene >= 2 && s.Scene <= 5) {
-      if (form.Button6.Width > 0) input(&TForm1::Button6Click);
-    } else if (s.Scene == kShopScene) {
-      if (tick % 7 == 0 && s.Money >= 20 && form.ListBox1.Items.size() < 4) {
-        form.RadioButton1.Checked = true;
-        input(&TForm1::RadioButton1Click);
-        form.ListBox2.ItemIndex = 0;
-        input(&TForm1::Button1Click);
-      }
-      if (tick % 97 == 0 && s.Money > 100) input(&TForm1::Button5Click);
-      if (tick % 211 == 0 && s.Money >= 200 && form.Button4.Enabled) input(&TForm1::Button4Click);
-    }
-  }
+  testing::PlayScriptedShop(*game.session, game.platform, kTicks, input);
   for (Cause cause : {Cause::Sale, Cause::Purchase, Cause::Advertising, Cause::Expedition, Cause::Tax}) {
     EXPECT_GT(causes[static_cast<std::size_t>(cause)], 0u) << static_cast<int>(cause);
   }

@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QStackedBarSeries>
@@ -57,8 +58,11 @@ void Fill(QTableWidget* table, const std::vector<std::string>& headings,
   table->setHorizontalHeaderLabels(labels);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      auto* cell = new QTableWidgetItem(FromView(rows[r][c]));
-      if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      const std::string& text = rows[r][c];
+      auto* cell = new QTableWidgetItem(FromView(text));
+      // Figures line up on the right, words on the left.
+      const bool figure = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+      cell->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       table->setItem(static_cast<int>(r), static_cast<int>(c), cell);
     }
   }
@@ -169,6 +173,8 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
     auto* y = new QValueAxis;
     y->setLabelFormat(QStringLiteral("%d"));
     y->setRange(static_cast<qreal>(low), static_cast<qreal>(std::max<std::int64_t>(high, low + 10)));
+    x->applyNiceNumbers();
+    y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(money), static_cast<QAbstractSeries*>(taxDays)}) {
@@ -226,6 +232,7 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
     bars->attachAxis(y);
+    y->applyNiceNumbers();
     Fill(period_table_, headings, rows);
     period_table_->setAccessibleName(FromView(word(LedgerWord::PeriodsChart)));
   }
@@ -249,12 +256,14 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
     chart->addSeries(bars);
     auto* y = new QBarCategoryAxis;
     y->append(names);
+    y->setTruncateLabels(false);
     auto* x = new QValueAxis;
     x->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     bars->attachAxis(y);
+    x->applyNiceNumbers();
     std::vector<std::vector<std::string>> rows;
     for (const LedgerFigures::ItemRow& item : f.items) {
       rows.push_back({item.item, Number(item.sold), Number(item.takings), Number(item.bought), Number(item.spent),
@@ -273,7 +282,15 @@ void InstallLedgerKey(QWidget& window, const view::Session& session) {
   key->setContext(Qt::WindowShortcut);
   QObject::connect(key, &QShortcut::activated, &window, [&window, &session] {
     static QPointer<LedgerWindow> books;
-    if (books == nullptr) books = new LedgerWindow(&window, session);
+    if (books == nullptr) {
+      books = new LedgerWindow(&window, session);
+      // Beside the game, which goes on, rather than over it.
+      const QRect game = window.frameGeometry();
+      const QRect screen = window.screen()->availableGeometry();
+      const int right = game.right() + 1;
+      books->move(right + books->width() <= screen.right() ? right : std::max(screen.left(), game.left() - books->width()),
+                  game.top());
+    }
     books->show();
     books->raise();
     books->activateWindow();
