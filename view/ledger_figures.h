@@ -56,6 +56,7 @@ enum class LedgerWord : std::size_t {
 inline constexpr std::size_t kLedgerWordCount = static_cast<std::size_t>(LedgerWord::Count);
 
 struct LedgerText {
+  const char* key;   // the word's name where a front end asks for it by name
   const char* text;
   const char* note;  // for translators
 };
