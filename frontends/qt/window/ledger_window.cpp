@@ -113,6 +113,9 @@ LedgerWindow::LedgerWindow(QWidget* parent, const view::Session& session) : QWid
   tabs_->addTab(Page(tabs_, money_chart_, money_table_), QString());
   tabs_->addTab(Page(tabs_, period_chart_, period_table_), QString());
   tabs_->addTab(Page(tabs_, item_chart_, item_table_), QString());
+  money_table_->setObjectName(QStringLiteral("latest"));
+  period_table_->setObjectName(QStringLiteral("periods"));
+  item_table_->setObjectName(QStringLiteral("items"));
   layout->addWidget(tabs_);
   auto* close = new QPushButton(this);
   close->setObjectName(QStringLiteral("close"));
@@ -232,6 +235,8 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
     bars->attachAxis(y);
+    // Never an empty range: nice numbers of nothing are no numbers.
+    y->setRange(std::min(-1.0, y->min()), std::max(1.0, y->max()));
     y->applyNiceNumbers();
     Fill(period_table_, headings, rows);
     period_table_->setAccessibleName(FromView(word(LedgerWord::PeriodsChart)));
@@ -263,6 +268,7 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     bars->attachAxis(y);
+    x->setRange(0, std::max(1.0, x->max()));
     x->applyNiceNumbers();
     std::vector<std::vector<std::string>> rows;
     for (const LedgerFigures::ItemRow& item : f.items) {
