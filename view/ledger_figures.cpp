@@ -100,6 +100,8 @@ LedgerFigures FiguresOf(const Ledger& ledger, const Translator& translate, std::
     if (p.startTick > 0 && p.startTick < kept_from) figures.money.push_back({p.startTick, p.moneyAtStart});
   }
   for (const Entry& e : entries) {
+    // Money moves in steps: flat until the entry, then at once.
+    figures.money.push_back({e.tick, e.balance - e.amount});
     figures.money.push_back({e.tick, e.balance});
     if (e.cause == Cause::Tax) figures.taxDays.push_back(e.tick);
   }

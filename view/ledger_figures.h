@@ -99,7 +99,7 @@ struct LedgerFigures {
   };
 
   std::array<std::string, kLedgerWordCount> words;  // translated
-  std::vector<MoneyPoint> money;                    // oldest first, from the books' start
+  std::vector<MoneyPoint> money;                    // oldest first, from the books' start, in steps
   std::vector<std::int64_t> taxDays;                // the ticks of the tax days kept
   std::vector<PeriodRow> periods;                   // oldest first; the last is the current one
   std::vector<ItemRow> items;                       // best takings first

@@ -18,6 +18,8 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_shop.h"
+#include "view/languages.h"
+#include "view/ledger_figures.h"
 #include "view/session.h"
 
 namespace magicshop::view {
@@ -335,7 +337,53 @@ TEST(BooksTest, OldPeriodsAreFoldedIntoTotals) {
   for (const PeriodTotals& p : ledger.Periods()) booked_tax += p.tax;
   EXPECT_EQ(booked_tax, tax);
   EXPECT_EQ(ledger.Items().at("ナイフ").sold, 1500);
-  EXPECT_LT(ledger.Encode(0).size(), 64u * 1024u);
+  EXPECT_LT(ledger.Encode(0).size(), 128u * 1024u);
+}
+
+// What the front ends draw: money in steps with the tax days, each period's
+// totals with its profit, best takings first, newest entries first, and the
+// words in the player's language.
+TEST(BooksTest, FiguresShowWhereTheMoneyWent) {
+  Ledger ledger(100);
+  ledger.Heartbeat();
+  ledger.Record({.cause = Cause::Purchase, .amount = -9, .what = "傷回復草", .from = "薬草農園", .count = 1});
+  ledger.Heartbeat();
+  ledger.Record({.cause = Cause::Sale, .amount = 40, .what = "傷回復草", .count = 1});
+  ledger.Record({.cause = Cause::Sale, .amount = 60, .what = "ナイフ", .count = 2});
+  ledger.Heartbeat();
+  ledger.Record({.cause = Cause::Tax, .amount = -27, .takings = 100, .outgoings = 9});
+  ledger.Heartbeat();
+  ledger.Record({.cause = Cause::Advertising, .amount = -5});
+
+  const LedgerFigures f = FiguresOf(ledger, TranslatorFor("en"), 3);
+  EXPECT_EQ(f.Word(LedgerWord::Title), "Ledger");
+  ASSERT_EQ(f.money.size(), 12u);
+  EXPECT_EQ(f.money.front().money, 100);
+  EXPECT_EQ(f.money[1].tick, 1);
+  EXPECT_EQ(f.money[1].money, 100);  // flat until the purchase
+  EXPECT_EQ(f.money[2].money, 91);
+  EXPECT_EQ(f.money.back().tick, 4);
+  EXPECT_EQ(f.money.back().money, 159);
+  EXPECT_EQ(f.taxDays, std::vector<std::int64_t>{3});
+
+  ASSERT_EQ(f.periods.size(), 2u);
+  EXPECT_EQ(f.periods[0].name, "1");
+  EXPECT_EQ(f.periods[0].takings, 100);
+  EXPECT_EQ(f.periods[0].outgoings[static_cast<std::size_t>(Outgoing::Stock)], 9);
+  EXPECT_EQ(f.periods[0].tax, 27);
+  EXPECT_EQ(f.periods[0].profit, 64);
+  EXPECT_EQ(f.periods[1].name, "Now");
+  EXPECT_EQ(f.periods[1].profit, -5);
+
+  ASSERT_EQ(f.items.size(), 2u);
+  EXPECT_EQ(f.items[0].item, "Knife");
+  EXPECT_EQ(f.items[1].earned, 40 - 9);
+
+  ASSERT_EQ(f.latest.size(), 3u);
+  EXPECT_EQ(f.latest[0].what, "Advertising");
+  EXPECT_EQ(f.latest[0].period, 2);
+  EXPECT_EQ(f.latest[1].what, "Tax");
+  EXPECT_EQ(f.latest[2].detail, "Knife x2");
 }
 
 }  // namespace

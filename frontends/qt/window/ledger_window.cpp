@@ -162,7 +162,9 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
       money->append(static_cast<qreal>(p.tick), static_cast<qreal>(p.money));
       low = std::min(low, p.money);
       high = std::max(high, p.money);
-      while (next_tax < f.taxDays.size() && f.taxDays[next_tax] <= p.tick) {
+      // A tax day's dot where the tax left the money: the last point at its tick.
+      const bool last_at_tick = &p == &f.money.back() || (&p + 1)->tick != p.tick;
+      while (last_at_tick && next_tax < f.taxDays.size() && f.taxDays[next_tax] <= p.tick) {
         if (f.taxDays[next_tax] == p.tick) taxDays->append(static_cast<qreal>(p.tick), static_cast<qreal>(p.money));
         ++next_tax;
       }

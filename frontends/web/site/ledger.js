@@ -126,7 +126,7 @@ const Ledger = {
     g.stroke();
     g.fillStyle = '#8bc34a';
     for (const day of f.taxDays) {
-      const point = f.money.find((p) => p[0] === day);
+      const point = [...f.money].reverse().find((p) => p[0] === day);
       if (!point) continue;
       g.beginPath();
       g.arc(x(day), y(point[1]), 4, 0, 2 * Math.PI);
