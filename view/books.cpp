@@ -201,8 +201,8 @@ std::int64_t ShownTax(const TForm1& form) {
 
 void Books::Adopt(const TForm1& form, std::uint64_t save_hash) {
   std::optional<Ledger> kept;
-  if (!path_.empty()) {
-    const files::FileRead file = files::ReadRegularFile(path_, kLargestBooks);
+  if (beside_ != nullptr) {
+    const files::FileRead file = files::ReadRegularFile(Path(), kLargestBooks);
     if (file.ok) kept = Ledger::Decode(file.bytes, save_hash);
   }
   if (kept && kept->Money() == form.State.Money) {
@@ -212,6 +212,8 @@ void Books::Adopt(const TForm1& form, std::uint64_t save_hash) {
   }
 }
 
+std::string Books::Path() const { return FileBeside(beside_->Path(), kLedgerFileName); }
+
 SaveFileBytes Books::Read() {
   SaveFileBytes read = slot_.Read();
   if (read.outcome == SaveReadOutcome::Read) read_ = SaveHash(read.bytes);
@@ -219,7 +221,7 @@ SaveFileBytes Books::Read() {
 }
 
 bool Books::Write(std::span<const std::uint8_t> bytes) {
-  if (!importing_ && !path_.empty()) {
+  if (!importing_ && beside_ != nullptr) {
     // What the running input did so far is in the books that go with the save.
     if (form_ != nullptr && !frames_.empty()) {
       const Look now = LookAt(*form_, false);
@@ -228,7 +230,7 @@ bool Books::Write(std::span<const std::uint8_t> bytes) {
     }
     // Written before the save, so that the page's storage keeps both at once;
     // books that could not be written just start afresh at the next load.
-    ReplaceFileAtomically(path_, ledger_.Encode(SaveHash(bytes)));
+    ReplaceFileAtomically(Path(), ledger_.Encode(SaveHash(bytes)));
   }
   return slot_.Write(bytes);
 }

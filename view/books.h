@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/form/form1.h"
+#include "files/file_slot.h"
 #include "game/form/save_slot.h"
 #include "view/ledger.h"
 
@@ -26,9 +27,10 @@ class Books : public SaveSlot {
  public:
   explicit Books(SaveSlot& slot) : slot_(slot) {}
 
-  // The file the books are kept in (UTF-8), beside the slot's; none: the
-  // books live as long as the session.
-  void KeepIn(std::string path) { path_ = std::move(path); }
+  // The books are kept in a file beside the slot's file `file` (looked at
+  // each time, so the slot may move); without one they live as long as the
+  // session.
+  void KeepBeside(const FileSaveSlot& file) { beside_ = &file; }
   const Ledger& Current() const { return ledger_; }
 
   // Around each input the session runs. `form` is the session's window.
@@ -70,7 +72,8 @@ class Books : public SaveSlot {
 
   SaveSlot& slot_;
   const TForm1* form_ = nullptr;
-  std::string path_;
+  const FileSaveSlot* beside_ = nullptr;
+  std::string Path() const;
   Ledger ledger_{30};
   bool started_ = false;  // books begin at the first input
   std::vector<Frame> frames_;

@@ -150,9 +150,9 @@ class Session {
   const Ledger& Books() const { return books_.Current(); }
   // What the books show, in the session's language (view/ledger_figures.h).
   LedgerFigures BookFigures() const { return FiguresOf(books_.Current(), translator_); }
-  // Keeps the books in the file `path` (beside the slot's file: a save writes
-  // them, a load reads them back). Without it they last as long as the session.
-  void KeepBooksIn(std::string path) { books_.KeepIn(std::move(path)); }
+  // Keeps the books in a file beside the slot's file `file`: a save writes
+  // them, a load reads them back. Without it they last as long as the session.
+  void KeepBooksBeside(const FileSaveSlot& file) { books_.KeepBeside(file); }
 
   // Reports what changed in the model since the last time; every input does
   // this itself. For a model changed from outside (tests, benchmarks).

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   game = new Game;
   const bool in_game_folder = ::chdir(kGameFolder) == 0;
   game->session = std::make_unique<magicshop::view::Session>(game->platform);
-  game->session->KeepBooksIn(magicshop::FileBeside(game->platform.SlotPath(), magicshop::kLedgerFileName));
+  game->session->KeepBooksBeside(game->platform.SlotFile());
   game->session->SetLanguage(LanguageArgument(argc, argv));
   game->platform.SetSession(game->session.get());
   if (!in_game_folder) game->session->Report(magicshop::web::kNoGameFolder);

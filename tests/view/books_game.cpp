@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   magicshop::testing::FakePlatform platform;
   platform.slot = magicshop::FileSaveSlot(folder + "/" + std::string(magicshop::kSaveFileName));
   magicshop::view::Session session(platform);
-  session.KeepBooksIn(magicshop::FileBeside(platform.slot.Path(), magicshop::kLedgerFileName));
+  session.KeepBooksBeside(platform.slot);
   session.Form().State.Money = 3000;
   session.Run(&magicshop::TForm1::Button12Click);
   magicshop::testing::PlayScriptedShop(session, platform, ticks, magicshop::testing::SessionInput(session));

@@ -33,7 +33,7 @@ struct Game {
     platform.slot = FileSaveSlot(folder / "data.dat");
     platform.now = 1700000000;
     session = std::make_unique<Session>(platform);
-    session->KeepBooksIn(FileBeside(platform.slot.Path(), kLedgerFileName));
+    session->KeepBooksBeside(platform.slot);
     form().State.Money = money;
   }
   TForm1& form() { return session->Form(); }

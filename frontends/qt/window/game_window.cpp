@@ -80,7 +80,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
       std::async(std::launch::async, [] { return media::Decode(media::StoredPictures()); });
   // The shop's books live beside a save file, wherever the platform keeps it.
   if (const auto* file = dynamic_cast<const FileSaveSlot*>(&platform.Slot())) {
-    session_.KeepBooksIn(FileBeside(file->Path(), kLedgerFileName));
+    session_.KeepBooksBeside(*file);
   }
   // The language before any font: the fonts follow it.
   session_.SetLanguage(language);
