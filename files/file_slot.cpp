@@ -27,6 +27,11 @@ SaveFileBytes ReadSaveFileBytes(const std::string& path) {
   return result;
 }
 
+std::string FileBeside(const std::string& path, std::string_view name) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + std::string(name);
+}
+
 FileSaveSlot::FileSaveSlot(std::string path) : path_(std::move(path)) {}
 
 SaveFileBytes FileSaveSlot::Read() { return ReadSaveFileBytes(path_); }

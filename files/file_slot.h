@@ -12,6 +12,11 @@ namespace magicshop {
 
 // The slot's file name, the same on every front end.
 inline constexpr std::string_view kSaveFileName = "data.dat";
+// The shop's books, kept beside the slot's file and never in it.
+inline constexpr std::string_view kLedgerFileName = "ledger.dat";
+
+// The file `name` in the folder of the file `path` (UTF-8; either separator).
+std::string FileBeside(const std::string& path, std::string_view name);
 
 // Reads what a load needs of the save file `path` (UTF-8): the fixed block and
 // as many entries as it counts, or less if the file ends sooner. Never reads

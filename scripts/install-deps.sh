@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev libfluidsynth-dev libpulse-dev libasound2-dev timgm6mb-soundfont fonts-ipafont-gothic fonts-noto-cjk
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev libfluidsynth-dev libpulse-dev libasound2-dev timgm6mb-soundfont fonts-ipafont-gothic fonts-noto-cjk
   python3 python3-fonttools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   gettext

@@ -15,7 +15,8 @@
 namespace magicshop::view {
 
 Session::Session(Platform& platform, ErrorBoxes::LogLine log)
-    : platform_(platform, translator_),
+    : books_(platform.Slot()),
+      platform_(platform, translator_, books_),
       form_(std::make_unique<TForm1>(platform_)),
       mirror_(*form_),
       errors_(std::move(log)) {
@@ -144,7 +145,9 @@ void Session::DoubleClickLine(std::size_t index, int row) {
 
 [[gnu::hot]] void Session::Run(void (TForm1::*handler)()) {
   ++running_;
+  books_.Begin(*form_, handler, handler == tick_);
   errors_.Run(*form_, handler);
+  books_.End(*form_);
   --running_;
   // What the handler did before a failure stays done and shows behind the box.
   Show();
@@ -158,7 +161,9 @@ bool Session::Import(std::span<const std::uint8_t> bytes) {
   // the game.
   const bool wanted = form_->State.Scene == kTitleScene ||
                       platform_.AskYesNo(kImportQuestion, std::string(kLoadCaption));
+  books_.Importing(true);
   const bool kept = wanted && ImportSaveFile(*form_, bytes);
+  books_.Importing(false);
   --running_;
   Show();
   OpenWaitingBox();

@@ -19,6 +19,8 @@
 
 #include "game/form/form1.h"
 #include "view/accessibility.h"
+#include "view/books.h"
+#include "view/ledger_figures.h"
 #include "view/error_boxes.h"
 #include "view/focus.h"
 #include "view/layout.h"
@@ -156,6 +158,14 @@ class Session {
   // the reason in the error box) when refused or not wanted.
   bool Import(std::span<const std::uint8_t> bytes);
 
+  // The shop's books, kept from the first input on.
+  const Ledger& Books() const { return books_.Current(); }
+  // What the books show, in the session's language (view/ledger_figures.h).
+  LedgerFigures BookFigures() const { return FiguresOf(books_.Current(), translator_); }
+  // Keeps the books in a file beside the slot's file `file`: a save writes
+  // them, a load reads them back. Without it they last as long as the session.
+  void KeepBooksBeside(const FileSaveSlot& file) { books_.KeepBeside(file); }
+
   // Reports what changed in the model since the last time; every input does
   // this itself. For a model changed from outside (tests, benchmarks).
   void Show();
@@ -191,6 +201,7 @@ class Session {
 
   Translator translator_;
   bool touch_ = false;
+  view::Books books_;
   TranslatingPlatform platform_;  // the rules' questions pass through the translator
   std::unique_ptr<TForm1> form_;
   Mirror mirror_;

@@ -1,6 +1,7 @@
 #pragma once
 // The platform as the rules see it inside a session: everything passes to the
-// front end's platform, and a question reaches it in the player's language.
+// front end's platform, a question reaches it in the player's language, and
+// the slot is the session's own (the front end's, with the books beside it).
 #include "game/form/platform.h"
 #include "view/translation.h"
 
@@ -8,7 +9,8 @@ namespace magicshop::view {
 
 class TranslatingPlatform : public Platform {
  public:
-  TranslatingPlatform(Platform& platform, const Translator& translator) : platform_(platform), translator_(translator) {}
+  TranslatingPlatform(Platform& platform, const Translator& translator, SaveSlot& slot)
+      : platform_(platform), translator_(translator), slot_(slot) {}
 
   bool AskYesNo(const std::string& text, const std::string& caption) override {
     return platform_.AskYesNo(translator_(text), translator_(caption));
@@ -22,11 +24,12 @@ class TranslatingPlatform : public Platform {
   // Errors are translated where the session opens their box.
   void ShowError(const std::string& message) override { platform_.ShowError(message); }
   void CloseWindow() override { platform_.CloseWindow(); }
-  SaveSlot& Slot() override { return platform_.Slot(); }
+  SaveSlot& Slot() override { return slot_; }
 
  private:
   Platform& platform_;
   const Translator& translator_;
+  SaveSlot& slot_;
 };
 
 }  // namespace magicshop::view

@@ -20,6 +20,7 @@
 #include "frontends/web/page_calls.h"
 #include "frontends/web/page_words.h"
 #include "frontends/web/page_hints.h"
+#include "frontends/web/page_ledger.h"
 #include "frontends/web/page_screen.h"
 #include "frontends/web/web_platform.h"
 #include "files/file_slot.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   game = new Game;
   const bool in_game_folder = ::chdir(kGameFolder) == 0;
   game->session = std::make_unique<magicshop::view::Session>(game->platform);
+  game->session->KeepBooksBeside(game->platform.SlotFile());
   game->session->SetLanguage(LanguageArgument(argc, argv));
   game->platform.SetSession(game->session.get());
   if (!in_game_folder) game->session->Report(magicshop::web::kNoGameFolder);
@@ -139,6 +141,13 @@ EMSCRIPTEN_KEEPALIVE int web_import(std::uint8_t* bytes, int length) {
       game && game->session->Import(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(length)));
   std::free(bytes);
   return kept ? 1 : 0;
+}
+// The books' figures as JSON for the ledger panel, in the game's language;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* web_ledger() {
+  static std::string figures;
+  figures = game ? magicshop::web::LedgerJson(game->session->BookFigures()) : std::string("{}");
+  return figures.c_str();
 }
 // For the benchmark: `count` heartbeat ticks, each mirrored onto the page as
 // the timer's are; or (`mirrored` 0) the rules' ticks alone, shown once after.

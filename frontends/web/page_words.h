@@ -26,6 +26,7 @@ inline constexpr PageWord kPageWords[] = {
     {"import", "セーブデータを読み込む", "A button under the game: put a downloaded save file back."},
     {"language", "言語", "The label of the language switch under the game."},
     {"help", "遊び方", "A link under the game: opens the how-to-play page."},
+    {"ledger", "帳簿", "A button under the game: opens the shop's books."},
     {"self", "日本語",
      "This language's own name, as the language switch shows it to everyone (English, Français, Deutsch)."},
     {"saved", "セーブしました", "Shown over the game once the browser has stored the save."},

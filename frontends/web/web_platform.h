@@ -25,6 +25,7 @@ class WebSaveSlot : public SaveSlot {
   SaveFileBytes Read() override { return file_.Read(); }
   bool Write(std::span<const std::uint8_t> bytes) override;
   const std::string& Path() const { return file_.Path(); }
+  const FileSaveSlot& File() const { return file_; }
 
  private:
   FileSaveSlot file_;
@@ -46,6 +47,7 @@ class WebPlatform : public Platform {
   void CloseWindow() override;
   SaveSlot& Slot() override { return slot_; }
   const std::string& SlotPath() const { return slot_.Path(); }
+  const FileSaveSlot& SlotFile() const { return slot_.File(); }
   // For the benchmark: the clock reads `seconds` until it is given nullopt,
   // so that its ticks draw as a player's would, second by second, and each
   // run draws the same customers.

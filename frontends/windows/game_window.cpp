@@ -7,6 +7,7 @@
 #include <future>
 #include <utility>
 
+#include "files/file_slot.h"
 #include "files/windows/wide_path.h"
 #include "frontends/windows/help_key.h"
 #include "frontends/windows/resource_ids.h"
@@ -103,6 +104,8 @@ GameWindow::GameWindow(Platform& platform, std::string_view language)
   // The stored pictures decode on a second thread while the window is made.
   std::future<std::vector<media::DecodedPicture>> stored =
       std::async(std::launch::async, [] { return media::Decode(media::StoredPictures()); });
+  // The shop's books live beside the save file, wherever the play place keeps it.
+  if (const auto* file = dynamic_cast<const FileSaveSlot*>(&platform.Slot())) session_.KeepBooksBeside(*file);
   session_.SetLanguage(language);
   RegisterWindowClass();
   RegisterSurfaceClasses();

@@ -15,8 +15,10 @@
 #include "frontends/qt/window/accessible_widgets.h"
 #include "frontends/qt/window/classic_look.h"
 #include "frontends/qt/window/control_widgets.h"
+#include "files/file_slot.h"
 #include "frontends/qt/window/help_window.h"
 #include "frontends/qt/window/hint_box.h"
+#include "frontends/qt/window/ledger_window.h"
 #include "frontends/qt/window/message_boxes.h"
 #include "view/colors.h"
 #include "view/layout.h"
@@ -76,6 +78,10 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   // The stored pictures decode on a second thread while the widgets are made.
   std::future<std::vector<media::DecodedPicture>> stored =
       std::async(std::launch::async, [] { return media::Decode(media::StoredPictures()); });
+  // The shop's books live beside a save file, wherever the platform keeps it.
+  if (const auto* file = dynamic_cast<const FileSaveSlot*>(&platform.Slot())) {
+    session_.KeepBooksBeside(*file);
+  }
   // The language before any font: the fonts follow it.
   session_.SetLanguage(language);
 
@@ -97,6 +103,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   installEventFilter(this);
   ring_ = new FocusRing(this);
   InstallHelpKey(*this, [this](std::string_view text) { return session_.Translate(text); }, std::string(language));
+  InstallLedgerKey(*this, session_);
 
   // The first frame shows only the cover, so only its widgets (and their
   // fonts) are made before it; the rest follow once it has been painted.

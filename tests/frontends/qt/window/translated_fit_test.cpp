@@ -136,12 +136,10 @@ TEST_P(TranslatedFit, EveryTextFitsItsControl) {
   };
   for (const texts::GameText& text : texts::GameTexts()) {
     for (const std::string& control : text.shownIn) {
-      // Boxes, the page, hints and the help window wrap or grow; only the
-      // window's fixed controls must hold their text.
-      if (control == "title" || control == "box" || control == "page" || control == "start" || control == "hint" ||
-          control == "help" || control == "ListBox3") {
-        continue;
-      }
+      // Boxes, the page, hints, the help and the books wrap or grow; only the
+      // window's fixed controls must hold their text (the radio's list shows
+      // its own lines, checked elsewhere).
+      if (!window.Session().IndexOf(control) || control == "ListBox3") continue;
       if (control == "ListBox2") continue;  // the suppliers' own lines, below
       if (!text.context.empty() && text.context != view::kItemContext) continue;  // radio words: in their lines
       check(control, Widest(control, text.id));
