@@ -184,8 +184,10 @@ void Describe(const Session& session, std::size_t index, bool focused, Accessibl
   } else {
     a.name.clear();
   }
-  // An empty label is nothing to read: a screen reader would stop on it.
-  if (a.role == Role::StaticText && a.name.empty()) a.exposed = false;
+  // An empty label is nothing to read: a screen reader would stop on it. The
+  // customer's line stays, empty between customers: a screen reader hears a
+  // live region's changes only once it knows the region.
+  if (a.role == Role::StaticText && a.name.empty() && !NamingsByIndex()[index].live) a.exposed = false;
   const bool there = a.exposed;  // else a screen reader finds nothing there
   // A caption padded for its look is named without the padding, as a label.
   a.labelled = there && (NamingsByIndex()[index].naming != nullptr || !SameText(a.name, face.caption));

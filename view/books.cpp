@@ -230,6 +230,7 @@ bool Books::Write(std::span<const std::uint8_t> bytes) {
     }
     // Written before the save, so that the page's storage keeps both at once;
     // books that could not be written just start afresh at the next load.
+    slot_.Saving();
     ReplaceFileAtomically(Path(), ledger_.Encode(SaveHash(bytes)));
   }
   return slot_.Write(bytes);

@@ -56,7 +56,15 @@ class Reader {
     for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(bytes_[at_++]) << (8 * i);
     return v;
   }
-  std::int64_t I64() { return static_cast<std::int64_t>(U64()); }
+  // No amount, total or tick the books keep comes near 2^50 (money is a
+  // 32-bit word); refusing larger ones keeps every sum the books make of a
+  // damaged or forged file (a few thousand values at most) within 64 bits.
+  std::int64_t I64() {
+    constexpr std::int64_t kLargest = std::int64_t{1} << 50;
+    const std::int64_t v = static_cast<std::int64_t>(U64());
+    if (v > kLargest || v < -kLargest) ok_ = false;
+    return ok_ ? v : 0;
+  }
   std::int32_t I32() {
     const std::int64_t v = I64();
     if (v < INT32_MIN || v > INT32_MAX) ok_ = false;

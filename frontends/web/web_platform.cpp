@@ -13,6 +13,9 @@
 
 namespace magicshop::web {
 
+// The page warns of leaving from the first file of a save on.
+void WebSaveSlot::Saving() { PageSlotWriting(); }
+
 bool WebSaveSlot::Write(std::span<const std::uint8_t> bytes) {
   PageSlotWriting();
   const bool written = file_.Write(bytes);

@@ -22,6 +22,7 @@ namespace magicshop::web {
 class WebSaveSlot : public SaveSlot {
  public:
   explicit WebSaveSlot(std::string path) : file_(std::move(path)) {}
+  void Saving() override;
   SaveFileBytes Read() override { return file_.Read(); }
   bool Write(std::span<const std::uint8_t> bytes) override;
   const std::string& Path() const { return file_.Path(); }

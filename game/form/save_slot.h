@@ -27,6 +27,10 @@ class SaveSlot {
   virtual SaveFileBytes Read() = 0;
   // Replaces the slot whole; false (and the slot as it was) when that fails.
   virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
+  // A save is under way: files kept beside the slot's own (the shop's books)
+  // are written now, before Write. A front end that tells the player when a
+  // save is safe counts from here.
+  virtual void Saving() {}
 };
 
 }  // namespace magicshop

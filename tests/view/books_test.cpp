@@ -315,6 +315,18 @@ TEST(BooksTest, EncodedBooksDecodeForTheirSaveOnly) {
   EXPECT_EQ(back->Items().at("傷回復草").sold, 1);
   EXPECT_FALSE(Ledger::Decode(bytes, 43));
   EXPECT_FALSE(Ledger::Decode(std::span(bytes).first(10), 42));
+
+  // A file with a good checksum but amounts no game reaches is refused before
+  // any sum is made of them (which would overflow: the sanitizer build says so).
+  for (const std::int64_t forged : {INT64_MIN, INT64_MAX, std::int64_t{1} << 51}) {
+    std::vector<std::uint8_t> bad = bytes;
+    constexpr std::size_t kStartMoney = 16;  // after the magic and the save's hash
+    const auto word = static_cast<std::uint64_t>(forged);
+    for (std::size_t i = 0; i < 8; ++i) bad[kStartMoney + i] = static_cast<std::uint8_t>(word >> (8 * i));
+    const std::uint64_t sum = SaveHash(std::span(bad).first(bad.size() - 8));
+    for (std::size_t i = 0; i < 8; ++i) bad[bad.size() - 8 + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+    EXPECT_FALSE(Ledger::Decode(bad, 42)) << forged;
+  }
 }
 
 // However long the game, the books keep a bounded number of entries and

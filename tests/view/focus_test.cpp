@@ -357,8 +357,11 @@ TEST_F(FocusTest, NamesSayWhatIsShownWithoutPaddingOrEmptyLabels) {
   EXPECT_TRUE(of("Label13").labelled) << "so it is given apart from the caption";
   EXPECT_EQ(of("Label17").name, "用心棒装備");
   form.Label3.Caption.clear();
+  form.Label14.Caption.clear();
   session.Show();
-  EXPECT_FALSE(of("Label3").exposed) << "an empty label is nothing to stop on";
+  EXPECT_FALSE(of("Label14").exposed) << "an empty label is nothing to stop on";
+  EXPECT_TRUE(of("Label3").exposed && of("Label3").live)
+      << "but the customer's line is known as a live region before anyone speaks in it";
   form.Label3.Caption = "ロングソードを下さい。";
   form.Label14.Caption = "今日の特売";
   session.Show();

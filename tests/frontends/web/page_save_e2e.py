@@ -112,6 +112,8 @@ def check_save_vouched(page, shots):
     saved and leaving the page makes the browser ask; once it has it, "saved",
     and leaving asks nothing."""
     d = page.d
+    # The word an earlier write (the import's) left goes first.
+    wait_for('the last note to go', lambda: not page.note(), timeout=20)
     d.execute_script(HOLD)
     before = page.stored()
     countdown = page.text('Label28')
