@@ -29,7 +29,10 @@ Session::Session(Platform& platform, ErrorBoxes::LogLine log)
   deferred_.resize(definitions.size());
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     if (!definitions[i].parent.empty()) parents_[i] = IndexOf(definitions[i].parent);
-    if (definitions[i].kind == ControlKind::Timer) tick_ = definitions[i].onEvent;
+    if (definitions[i].kind == ControlKind::Timer) {
+      tick_ = definitions[i].onEvent;
+      timer_ = i;
+    }
   }
 }
 
@@ -53,6 +56,22 @@ void Session::SetLanguage(std::string_view language) {
   // Names follow the captions, and the pictures' and bars' are translated too.
   ShowFocusAndAccess();
   ShowHints();
+}
+
+void Session::SetPaused(bool paused) {
+  if (paused == paused_ || (paused && running_ > 0)) return;
+  paused_ = paused;
+  if (screen_ == nullptr) return;
+  // Going on restarts the heartbeat's count, as a new Interval would: the
+  // tick that was due when the player paused comes a whole period later.
+  screen_->SetHeartbeat(paused ? 0 : shown_[timer_].interval);
+  screen_->ShowPaused(paused);
+}
+
+bool Session::Resumed() {
+  if (!paused_) return false;
+  SetPaused(false);
+  return true;
 }
 
 std::optional<std::size_t> Session::IndexOf(std::string_view name) const { return WindowControlIndex(name); }
@@ -106,6 +125,7 @@ TListBox* Session::UsableList(std::size_t index) {
 }
 
 void Session::Click(std::size_t index) {
+  if (Resumed()) return;
   if (index >= ControlCount() || !Usable(index)) return;
   const ControlDefinition& definition = Definition(index);
   TControl& control = definition.get(*form_);
@@ -122,6 +142,7 @@ void Session::Click(std::size_t index) {
 }
 
 void Session::ClickLine(std::size_t index, int row) {
+  if (Resumed()) return;
   TListBox* list = UsableList(index);
   if (list == nullptr) return;
   FocusOn(index);
@@ -130,6 +151,7 @@ void Session::ClickLine(std::size_t index, int row) {
 }
 
 void Session::DoubleClickLine(std::size_t index, int row) {
+  if (Resumed()) return;
   TListBox* list = UsableList(index);
   if (list == nullptr) return;
   FocusOn(index);
@@ -141,7 +163,10 @@ void Session::DoubleClickLine(std::size_t index, int row) {
 
 // What runs at every tick is marked hot, so it sits together on a few pages
 // of code: an idle tick's cost is mostly the pages it touches.
-[[gnu::hot]] void Session::Tick() { Run(tick_); }
+// A tick the front end had queued before a pause is dropped.
+[[gnu::hot]] void Session::Tick() {
+  if (!paused_) Run(tick_);
+}
 
 [[gnu::hot]] void Session::Run(void (TForm1::*handler)()) {
   ++running_;
@@ -300,6 +325,7 @@ std::optional<std::size_t> Session::Focused() const {
 }
 
 bool Session::Key(view::Key key) {
+  if (Resumed()) return true;
   if (key == view::Key::Tab || key == view::Key::BackTab) {
     const bool backwards = key == view::Key::BackTab;
     std::optional<std::size_t> next = NextFocus(*this, focus_, backwards);
@@ -419,7 +445,8 @@ void Session::ShowControl(std::size_t index, unsigned changes) {
   }
   switch (Definition(index).kind) {
     case ControlKind::Timer:
-      if (changes & kInterval) screen_->SetHeartbeat(face.interval);
+      // Paused, the new period waits for the player to come back.
+      if ((changes & kInterval) && !paused_) screen_->SetHeartbeat(face.interval);
       return;
     case ControlKind::MediaPlayer: return;
     default: break;

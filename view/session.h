@@ -20,6 +20,7 @@
 #include "game/form/form1.h"
 #include "view/accessibility.h"
 #include "view/books.h"
+#include "view/comfort.h"
 #include "view/ledger_figures.h"
 #include "view/error_boxes.h"
 #include "view/focus.h"
@@ -67,6 +68,10 @@ class Screen {
   // comes at Attach and again after each change of language; a control that
   // gets none has none.
   virtual void ShowHint(std::size_t /*index*/, const std::string& /*hint*/) {}
+  // The game was paused or goes on: the front end covers it with the paused
+  // words (ComfortWord::kPaused, kResume) or takes the cover away. Input goes
+  // on reaching the session, which resumes on it.
+  virtual void ShowPaused(bool /*paused*/) {}
 };
 
 class Session {
@@ -89,6 +94,17 @@ class Session {
   void SetTouchScreen(bool touch);
   // A text in the session's language, for a front end's own words.
   std::string Translate(std::string_view text) const { return translator_(text); }
+
+  // Pause: the heartbeat stops until the player comes back. Any click, line
+  // or key while paused only resumes, so the input that lifts the cover
+  // presses nothing under it. No rule sees a pause but as ticks that did not
+  // come, and nothing is saved differently. While a question waits (an input
+  // runs) the game is not paused: its box is the player's to answer first.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+  // The bell on or off; the rules go on asking for it.
+  void SetSound(bool on) { platform_.SetSound(on); }
+  bool Sound() const { return platform_.Sound(); }
 
   TForm1& Form() { return *form_; }
   const TForm1& Form() const { return *form_; }
@@ -212,6 +228,10 @@ class Session {
   std::vector<Box> boxes_;
   std::vector<TextSize> measured_;  // labels' captions
   void (TForm1::*tick_)() = nullptr;
+  std::size_t timer_ = 0;  // the heartbeat's control
+  bool paused_ = false;
+  // Resumes when paused; true when it did, and the input is spent on that.
+  bool Resumed();
   int running_ = 0;  // inputs under way: a question's ticks run inside a click
   std::optional<std::size_t> focus_;
   std::optional<std::size_t> focus_seen_;  // focus_ when the focus was last shown

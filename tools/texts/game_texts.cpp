@@ -19,6 +19,7 @@
 #include "media/load_messages.h"
 #include "view/accessibility.h"
 #include "view/box_words.h"
+#include "view/comfort.h"
 #include "view/ledger_figures.h"
 #include "view/start_texts.h"
 #include "view/translation.h"
@@ -179,6 +180,7 @@ void MessageTexts(List& list) {
   }
   list.Text(view::kHelpTitle, "help", "The title of the how-to-play window.");
   for (const view::LedgerText& word : view::kLedgerTexts) list.Text(word.text, "ledger", word.note);
+  for (const view::ComfortText& word : view::kComfortTexts) list.Text(word.text, "comfort", word.note);
   for (const view::FixedName& name : view::FixedNames()) {
     list.Text(name.text, name.control, "What a screen reader calls this control, which shows no text of its own.");
   }
