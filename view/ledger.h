@@ -43,8 +43,8 @@ struct Entry {
   Cause cause = Cause::Other;
   std::int64_t amount = 0;   // what Money changed by
   std::int64_t balance = 0;  // Money after it
-  std::string what;          // item or place, as the rules name it
-  std::string from;          // supplier, as its button is captioned
+  std::string what{};        // item or place, as the rules name it
+  std::string from{};        // supplier, as its button is captioned
   std::int32_t count = 0;    // pieces sold or bought
   std::int64_t takings = 0;  // tax day: the period's Sales ...
   std::int64_t outgoings = 0;  // ... and Costs
