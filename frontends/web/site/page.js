@@ -71,7 +71,7 @@ const Page = {
   startProgram() {
     if (Page.programStarted) return;
     Page.programStarted = true;
-    document.body.appendChild(Object.assign(document.createElement('script'), { src: 'magicshop.js' }));
+    document.body.appendChild(Object.assign(document.createElement('script'), { src: Build.url('magicshop.js') }));
   },
 
   // "終了": the window is gone; the player may start again from the title.
@@ -86,6 +86,12 @@ Texts.setUp();
 var Module = {
   // The program starts in the page's language.
   arguments: ['--lang', Texts.current],
+  // The program's packs (magicshop.data, and img.data through img.js) by
+  // this build's URLs.
+  locateFile: (file) => Build.url(file),
+  // The packs' pictures are decoded by the program when it shows them; the
+  // browser decoding each on arrival only held the page up.
+  noImageDecoding: true,
   // The WebAssembly has been compiling since this script ran (Page.compiled).
   instantiateWasm(imports, receive) {
     Page.compiled
@@ -141,7 +147,7 @@ var Module = {
 // The program compiles, and the save slot's storage starts, while the rest of
 // the page is read, not after it.
 Slot.warm();
-Page.compiled = WebAssembly.compileStreaming(Page.fetchCounted('magicshop.wasm', 'wasm'));
+Page.compiled = WebAssembly.compileStreaming(Page.fetchCounted(Build.url('magicshop.wasm'), 'wasm'));
 Fit.apply();
 TitleShell.show();
 // Asked while the program downloads, side by side: whether this tab may play,
