@@ -79,11 +79,14 @@ int main(int argc, char** argv) {
 extern "C" {
 
 // After the title's first frame, what it does not need: the stored pictures
-// it does not show.
-EMSCRIPTEN_KEEPALIVE void web_after_first_frame() {
-  if (!game) return;
-  magicshop::view::PutStoredPictures(*game->session, magicshop::media::StoredPictures(), false);
+// it does not show, one to a call (`picture`, from 0), so that the page can
+// answer between them. Returns whether any is left.
+EMSCRIPTEN_KEEPALIVE int web_after_first_frame(int picture) {
+  const auto stored = magicshop::media::StoredPictures();
+  if (!game || !game->screen || picture < 0 || static_cast<std::size_t>(picture) >= stored.size()) return 0;
+  magicshop::view::PutStoredPicture(*game->session, stored, static_cast<std::size_t>(picture), false);
   game->session->Show();
+  return static_cast<std::size_t>(picture) + 1 < stored.size() ? 1 : 0;
 }
 // The page's hint box for control `index` has been filled and measured: where
 // it goes.

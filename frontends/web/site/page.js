@@ -74,6 +74,44 @@ const Page = {
     document.body.appendChild(Object.assign(document.createElement('script'), { src: Build.url('magicshop.js') }));
   },
 
+  // The program's main(), which makes the window afresh over the page's
+  // drawing of the title, in this task; then the title's frame, and after it,
+  // one to a task, what the title does not need.
+  runProgram() {
+    TitleShell.clear();
+    Heartbeat.ready = true;
+    const fontsLoaded = () => {
+      Controls.fontsChanged();
+      Heartbeat.call('_web_fonts_changed');
+    };
+    // Fonts in before the program measures anything need no second
+    // measuring, which would cost a long task at start.
+    if (document.fonts.status !== 'loaded') document.fonts.ready.then(fontsLoaded);
+    // Another language's font loads when the player switches to it.
+    document.fonts.addEventListener('loadingdone', fontsLoaded);
+    document.body.dataset.started = '1';
+    Module.callMain(Module.arguments);
+    requestAnimationFrame(() => {
+      Page.titlePainted('program');
+      setTimeout(() => Page.afterFirstFrame(0));
+    });
+    Page.loaded();
+    Heartbeat.started();
+    if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
+    Tooltip.tellPointer();
+    Tooltip.touch.addEventListener('change', Tooltip.tellPointer);
+    Pack.load();
+    Offline.keep();
+  },
+
+  // The stored pictures under the title's cover, one to a task, each as soon
+  // as the program can take a call.
+  afterFirstFrame(picture) {
+    Heartbeat.whenAwake(() => {
+      if (Module._web_after_first_frame(picture)) setTimeout(() => Page.afterFirstFrame(picture + 1));
+    });
+  },
+
   // "終了": the window is gone; the player may start again from the title.
   ended() {
     OneGame.free();
@@ -114,34 +152,10 @@ var Module = {
   // waits for it shows its title under the notice and reads nothing, so it
   // cannot play on a slot that the other tab still writes.
   preRun: [() => Slot.mount(Page.holdsGame)],
-  postRun: [() => {
-    // The title's frame first; the pictures it does not show, and the hints,
-    // right after.
-    requestAnimationFrame(() => {
-      Page.titlePainted('program');
-      setTimeout(() => Heartbeat.call('_web_after_first_frame'));
-    });
-    Page.loaded();
-    Heartbeat.started();
-    if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
-    Tooltip.tellPointer();
-    Tooltip.touch.addEventListener('change', Tooltip.tellPointer);
-    Pack.load();
-    Offline.keep();
-  }],
-  onRuntimeInitialized() {
-    // main() runs next, in this task, and makes the window afresh.
-    TitleShell.clear();
-    Heartbeat.ready = true;
-    const fontsLoaded = () => {
-      Controls.fontsChanged();
-      Heartbeat.call('_web_fonts_changed');
-    };
-    document.fonts.ready.then(fontsLoaded);
-    // Another language's font loads when the player switches to it.
-    document.fonts.addEventListener('loadingdone', fontsLoaded);
-    document.body.dataset.started = '1';
-  },
+  // main() waits for a task of its own (Page.runProgram): with the
+  // runtime's start it would hold the page for long.
+  noInitialRun: true,
+  onRuntimeInitialized() { setTimeout(Page.runProgram); },
 };
 
 // The program compiles, and the save slot's storage starts, while the rest of
