@@ -68,15 +68,21 @@ int main(int argc, char** argv) {
   // The title shows one stored picture; the others, under its cover, are
   // decoded after its first frame.
   magicshop::view::PutStoredPictures(*game->session, magicshop::media::StoredPictures(), true);
-  magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
-  game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
-  game->session->Attach(*game->screen);
   return 0;
 }
 
 // What the page calls: the player's input, by index into the window's
 // definition, handed to the session. Nothing is done before the game exists.
 extern "C" {
+
+// The window on the page, made afresh over the page's drawing of the title,
+// in a task after main()'s: the two together would hold the page for long.
+EMSCRIPTEN_KEEPALIVE void web_show_window() {
+  if (!game || game->screen) return;
+  magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
+  game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
+  game->session->Attach(*game->screen);
+}
 
 // After the title's first frame, what it does not need: the stored pictures
 // it does not show, one to a call (`picture`, from 0), so that the page can

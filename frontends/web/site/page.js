@@ -74,10 +74,17 @@ const Page = {
     document.body.appendChild(Object.assign(document.createElement('script'), { src: Build.url('magicshop.js') }));
   },
 
-  // The program's main(), which makes the window afresh over the page's
-  // drawing of the title, in this task; then the title's frame, and after it,
-  // one to a task, what the title does not need.
+  // The program's main(): the game in the page's language, with the title's
+  // picture; the window in a task of its own after it.
   runProgram() {
+    Module.callMain(Module.arguments);
+    setTimeout(Page.showWindow);
+  },
+
+  // The program's window, made afresh over the page's drawing of the title
+  // in this task; then the title's frame, and after it, one to a task, what
+  // the title does not need.
+  showWindow() {
     TitleShell.clear();
     Heartbeat.ready = true;
     const fontsLoaded = () => {
@@ -90,7 +97,7 @@ const Page = {
     // Another language's font loads when the player switches to it.
     document.fonts.addEventListener('loadingdone', fontsLoaded);
     document.body.dataset.started = '1';
-    Module.callMain(Module.arguments);
+    Module._web_show_window();
     requestAnimationFrame(() => {
       Page.titlePainted('program');
       setTimeout(() => Page.afterFirstFrame(0));
@@ -127,9 +134,6 @@ var Module = {
   // The program's packs (magicshop.data, and img.data through img.js) by
   // this build's URLs.
   locateFile: (file) => Build.url(file),
-  // The packs' pictures are decoded by the program when it shows them; the
-  // browser decoding each on arrival only held the page up.
-  noImageDecoding: true,
   // The WebAssembly has been compiling since this script ran (Page.compiled).
   instantiateWasm(imports, receive) {
     Page.compiled
