@@ -43,6 +43,7 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 # accessibility tree checked), and a scripted game replayed under Node word for word
 # against the native build.
 scripts/web.sh --build-only
+/usr/bin/python3 tests/frontends/web/serve_site_test.py
 /usr/bin/python3 tests/frontends/web/page_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_phone_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_keyboard_e2e.py build-web/site build/tests/frontends/web/save_slot_tool

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build-web/site/ and serves it on this
-# machine: the rules compiled to WebAssembly, the generated pictures packed with
-# the page, the bell rendered to audio, the font cut down to the game's text.
+# machine as a static host would (compressed, cached: serve_site.py): the rules
+# compiled to WebAssembly, the generated pictures packed with the page, the
+# bell rendered to audio, the font cut down to the game's text.
 # Usage: scripts/web.sh [--build-only] [--port N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -107,7 +108,10 @@ $out/native/tools/magicshop_print_title_frame >$site/title_frame.js
 # Last, when every other file is in place: the page with its scripts, and the
 # version they all make together.
 version=$($python frontends/web/stamp_site.py frontends/web/site $site)
+# Then each text file and the WebAssembly compressed once, as a host hands
+# them out (the service worker keeps the plain files, listed before these).
+$python frontends/web/precompressed.py $site
 echo "Built $site (version $version)"
 [ -n "$build_only" ] && exit 0
 echo "Open http://127.0.0.1:$port/ in a browser (Ctrl-C stops the server)."
-exec $python -m http.server --bind 127.0.0.1 --directory $site "$port"
+exec $python frontends/web/serve_site.py --port "$port" $site

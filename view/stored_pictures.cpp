@@ -39,17 +39,20 @@ void PutPictures(Session& session, std::span<const media::DecodedPicture> pictur
   }
 }
 
-void PutStoredPictures(Session& session, std::span<const media::StoredPicture> stored, bool seen) {
-  for (const media::StoredPicture& picture : stored) {
-    const std::optional<std::size_t> index = session.IndexOf(picture.image);
-    if (!index || Shown(session, *index) != seen || !ForLanguage(stored, picture, session.Language())) continue;
-    try {
-      const media::DecodedPicture decoded = media::Decode(picture);
-      if (TImage* image = ImageNamed(session, decoded.image)) image->Picture = decoded.picture;
-    } catch (const std::exception& error) {
-      session.Report(error.what());
-    }
+void PutStoredPicture(Session& session, std::span<const media::StoredPicture> stored, std::size_t which, bool seen) {
+  const media::StoredPicture& picture = stored[which];
+  const std::optional<std::size_t> index = session.IndexOf(picture.image);
+  if (!index || Shown(session, *index) != seen || !ForLanguage(stored, picture, session.Language())) return;
+  try {
+    const media::DecodedPicture decoded = media::Decode(picture);
+    if (TImage* image = ImageNamed(session, decoded.image)) image->Picture = decoded.picture;
+  } catch (const std::exception& error) {
+    session.Report(error.what());
   }
+}
+
+void PutStoredPictures(Session& session, std::span<const media::StoredPicture> stored, bool seen) {
+  for (std::size_t which = 0; which < stored.size(); ++which) PutStoredPicture(session, stored, which, seen);
 }
 
 }  // namespace magicshop::view

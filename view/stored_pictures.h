@@ -1,6 +1,7 @@
 #pragma once
 // The pictures stored with the window (media/stored_pictures.h) put into its
 // images, by the images' names, for every front end.
+#include <cstddef>
 #include <span>
 
 #include "media/stored_pictures.h"
@@ -19,5 +20,9 @@ void PutPictures(Session& session, std::span<const media::DecodedPicture> pictur
 // picture that cannot be decoded goes to the session's error box, and the
 // others still go in.
 void PutStoredPictures(Session& session, std::span<const media::StoredPicture> stored, bool seen);
+
+// The same for `stored[which]` alone, so that a front end can decode them
+// one at a time, each in a short task of its own.
+void PutStoredPicture(Session& session, std::span<const media::StoredPicture> stored, std::size_t which, bool seen);
 
 }  // namespace magicshop::view

@@ -68,9 +68,6 @@ int main(int argc, char** argv) {
   // The title shows one stored picture; the others, under its cover, are
   // decoded after its first frame.
   magicshop::view::PutStoredPictures(*game->session, magicshop::media::StoredPictures(), true);
-  magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
-  game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
-  game->session->Attach(*game->screen);
   return 0;
 }
 
@@ -78,12 +75,24 @@ int main(int argc, char** argv) {
 // definition, handed to the session. Nothing is done before the game exists.
 extern "C" {
 
+// The window on the page, made afresh over the page's drawing of the title,
+// in a task after main()'s: the two together would hold the page for long.
+EMSCRIPTEN_KEEPALIVE void web_show_window() {
+  if (!game || game->screen) return;
+  magicshop::web::PageSlotFile(game->platform.SlotPath().c_str());
+  game->screen = std::make_unique<magicshop::web::PageScreen>(*game->session);
+  game->session->Attach(*game->screen);
+}
+
 // After the title's first frame, what it does not need: the stored pictures
-// it does not show.
-EMSCRIPTEN_KEEPALIVE void web_after_first_frame() {
-  if (!game) return;
-  magicshop::view::PutStoredPictures(*game->session, magicshop::media::StoredPictures(), false);
+// it does not show, one to a call (`picture`, from 0), so that the page can
+// answer between them. Returns whether any is left.
+EMSCRIPTEN_KEEPALIVE int web_after_first_frame(int picture) {
+  const auto stored = magicshop::media::StoredPictures();
+  if (!game || !game->screen || picture < 0 || static_cast<std::size_t>(picture) >= stored.size()) return 0;
+  magicshop::view::PutStoredPicture(*game->session, stored, static_cast<std::size_t>(picture), false);
   game->session->Show();
+  return static_cast<std::size_t>(picture) + 1 < stored.size() ? 1 : 0;
 }
 // The page's hint box for control `index` has been filled and measured: where
 // it goes.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "tests/media/jpeg_fixtures.h"
@@ -93,6 +95,17 @@ TEST_F(StoredPicturesTest, AnImageTakesThePictureOfTheSessionsLanguage) {
     PutPictures(session, decoded);
     ASSERT_TRUE(form().Image6.Picture);
     EXPECT_EQ(form().Image6.Picture->Width, c.title_width) << "decoded elsewhere";
+
+    // One at a time (the page, a task each), and from the last, the
+    // language's picture still wins over the one for all that comes after it.
+    form().Image6.Picture = form().Image5.Picture = nullptr;
+    for (const bool seen : {true, false}) {
+      for (std::size_t which = std::size(stored); which-- > 0;) PutStoredPicture(session, stored, which, seen);
+    }
+    ASSERT_TRUE(form().Image6.Picture);
+    ASSERT_TRUE(form().Image5.Picture);
+    EXPECT_EQ(form().Image6.Picture->Width, c.title_width) << "one at a time";
+    EXPECT_EQ(form().Image5.Picture->Width, c.ending_width) << "one at a time";
   }
 }
 

@@ -12,7 +12,7 @@ const Bell = {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     Bell.audio = new Context();
-    fetch('bell.ogg').then((r) => r.arrayBuffer()).then((b) => Bell.audio.decodeAudioData(b))
+    fetch(Build.url('bell.ogg')).then((r) => r.arrayBuffer()).then((b) => Bell.audio.decodeAudioData(b))
       .then((buffer) => { Bell.buffer = buffer; }).catch(() => {});
   },
 

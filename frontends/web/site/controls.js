@@ -330,16 +330,35 @@ const Controls = {
     const ctx = Controls.measuring(font);
     const chars = [...Controls.pairSample];
     const advance = new Map(chars.map((c) => [c, ctx.measureText(c).width]));
-    let pairs = '', sum = 0;
-    for (const a of chars) {
-      for (const b of chars) {
-        pairs += a + b;
-        sum += advance.get(a) + advance.get(b);
-      }
-    }
-    const m = ctx.measureText(pairs);
+    const pairs = Controls.everyPair || (Controls.everyPair = Controls.deBruijn(chars));
+    let sum = 0;
+    for (const c of pairs) sum += advance.get(c);
+    const m = ctx.measureText(pairs.join(''));
     if (Math.abs(m.width - sum) > 1e-3 * pairs.length) return null;
     return (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+  },
+
+  // The characters of `chars` in an order where each ordered pair of them
+  // (a character beside itself too) stands side by side exactly once: a de
+  // Bruijn sequence, n^2 + 1 long. Shaping it costs half the pairs one after
+  // another, at every start.
+  deBruijn(chars) {
+    const k = chars.length, a = [0, 0, 0], order = [];
+    const next = (t, p) => {
+      if (t > 2) {
+        if (2 % p === 0) for (let j = 1; j <= p; ++j) order.push(a[j]);
+        return;
+      }
+      a[t] = a[t - p];
+      next(t + 1, p);
+      for (let j = a[t - p] + 1; j < k; ++j) {
+        a[t] = j;
+        next(t + 1, t);
+      }
+    };
+    next(1, 1);
+    order.push(order[0]);  // the sequence is a cycle: its last pair wraps round
+    return order.map((i) => chars[i]);
   },
 
   // The advance of each character of `characters` in `font`.

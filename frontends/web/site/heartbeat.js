@@ -26,7 +26,7 @@ const Heartbeat = {
     if (Heartbeat.shut) return;
     if (Heartbeat.suspended) { Dialogs.tickDue(); return; }  // the question's wait runs the tick itself
     if (Heartbeat.asleep()) return;  // a save in progress: the next tick comes soon
-    if (!Pack.ready) {  // one tick waits with the input for the pictures; more would only pile up
+    if (!Pack.open()) {  // one tick waits with the input for the pictures; more would only pile up
       if (!Heartbeat.tickWaits) {
         Heartbeat.tickWaits = true;
         Pack.whenIn(() => { Heartbeat.tickWaits = false; Heartbeat.call('_web_tick'); });
@@ -43,7 +43,7 @@ const Heartbeat = {
   call(name, ...args) {
     if (!Heartbeat.ready && !Heartbeat.shut) { Heartbeat.early.push([name, args]); return undefined; }
     if (Heartbeat.asleep() || Heartbeat.shut) return undefined;
-    if (!Pack.ready) { Pack.whenIn(() => Heartbeat.call(name, ...args)); return undefined; }
+    if (!Pack.open()) { Pack.whenIn(() => Heartbeat.call(name, ...args)); return undefined; }
     Heartbeat.catchUp();
     return Module[name](...args);
   },

@@ -11,6 +11,7 @@ const Pack = {
   pictures: false,  // the pack is in
   ready: false,  // and the slot has been read
   waiting: [],
+  inTurn: false,  // a call that waited is going in
 
   load() {
     const done = Module.monitorRunDependencies;
@@ -23,7 +24,7 @@ const Pack = {
       }
     };
     const tag = document.createElement('script');
-    tag.src = Pack.script;
+    tag.src = Build.url(Pack.script);
     tag.onerror = () => console.error('magicshop: ' + Pack.script + ' did not load');
     document.body.appendChild(tag);
   },
@@ -32,11 +33,29 @@ const Pack = {
 
   arrived() {
     Pack.ready = true;
-    const waiting = Pack.waiting;
-    Pack.waiting = [];
-    for (const call of waiting) call();
+    Pack.next();
   },
 
-  // Runs `call` now, or once the pictures and the slot are in.
-  whenIn(call) { if (Pack.ready) call(); else Pack.waiting.push(call); },
+  // The calls that waited go in one to a task, in order, so that the page
+  // answers between them (the fonts measured again, the pictures under the
+  // title's cover, a tick: together they would hold it for long); a call
+  // made meanwhile waits behind them.
+  next() {
+    const call = Pack.waiting.shift();
+    if (!call) return;
+    Pack.inTurn = true;
+    try {
+      call();
+    } finally {
+      Pack.inTurn = false;
+      if (Pack.waiting.length) setTimeout(Pack.next);
+    }
+  },
+
+  // Whether a call goes in now: the pack and the slot are in, and no call
+  // that waited for them is still to go in before it.
+  open() { return Pack.ready && (Pack.inTurn || Pack.waiting.length === 0); },
+
+  // Runs `call` now, or in its turn once the pictures and the slot are in.
+  whenIn(call) { if (Pack.open()) call(); else Pack.waiting.push(call); },
 };

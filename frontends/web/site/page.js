@@ -71,7 +71,52 @@ const Page = {
   startProgram() {
     if (Page.programStarted) return;
     Page.programStarted = true;
-    document.body.appendChild(Object.assign(document.createElement('script'), { src: 'magicshop.js' }));
+    document.body.appendChild(Object.assign(document.createElement('script'), { src: Build.url('magicshop.js') }));
+  },
+
+  // The program's main(): the game in the page's language, with the title's
+  // picture; the window in a task of its own after it.
+  runProgram() {
+    Module.callMain(Module.arguments);
+    setTimeout(Page.showWindow);
+  },
+
+  // The program's window, made afresh over the page's drawing of the title
+  // in this task; then the title's frame, and after it, one to a task, what
+  // the title does not need.
+  showWindow() {
+    TitleShell.clear();
+    Heartbeat.ready = true;
+    const fontsLoaded = () => {
+      Controls.fontsChanged();
+      Heartbeat.call('_web_fonts_changed');
+    };
+    // Fonts in before the program measures anything need no second
+    // measuring, which would cost a long task at start.
+    if (document.fonts.status !== 'loaded') document.fonts.ready.then(fontsLoaded);
+    // Another language's font loads when the player switches to it.
+    document.fonts.addEventListener('loadingdone', fontsLoaded);
+    document.body.dataset.started = '1';
+    Module._web_show_window();
+    requestAnimationFrame(() => {
+      Page.titlePainted('program');
+      setTimeout(() => Page.afterFirstFrame(0));
+    });
+    Page.loaded();
+    Heartbeat.started();
+    if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
+    Tooltip.tellPointer();
+    Tooltip.touch.addEventListener('change', Tooltip.tellPointer);
+    Pack.load();
+    Offline.keep();
+  },
+
+  // The stored pictures under the title's cover, one to a task, each as soon
+  // as the program can take a call.
+  afterFirstFrame(picture) {
+    Heartbeat.whenAwake(() => {
+      if (Module._web_after_first_frame(picture)) setTimeout(() => Page.afterFirstFrame(picture + 1));
+    });
   },
 
   // "終了": the window is gone; the player may start again from the title.
@@ -86,6 +131,9 @@ Texts.setUp();
 var Module = {
   // The program starts in the page's language.
   arguments: ['--lang', Texts.current],
+  // The program's packs (magicshop.data, and img.data through img.js) by
+  // this build's URLs.
+  locateFile: (file) => Build.url(file),
   // The WebAssembly has been compiling since this script ran (Page.compiled).
   instantiateWasm(imports, receive) {
     Page.compiled
@@ -108,40 +156,16 @@ var Module = {
   // waits for it shows its title under the notice and reads nothing, so it
   // cannot play on a slot that the other tab still writes.
   preRun: [() => Slot.mount(Page.holdsGame)],
-  postRun: [() => {
-    // The title's frame first; the pictures it does not show, and the hints,
-    // right after.
-    requestAnimationFrame(() => {
-      Page.titlePainted('program');
-      setTimeout(() => Heartbeat.call('_web_after_first_frame'));
-    });
-    Page.loaded();
-    Heartbeat.started();
-    if (Texts.current !== Module.arguments[1]) Texts.tellProgram();  // switched while it loaded
-    Tooltip.tellPointer();
-    Tooltip.touch.addEventListener('change', Tooltip.tellPointer);
-    Pack.load();
-    Offline.keep();
-  }],
-  onRuntimeInitialized() {
-    // main() runs next, in this task, and makes the window afresh.
-    TitleShell.clear();
-    Heartbeat.ready = true;
-    const fontsLoaded = () => {
-      Controls.fontsChanged();
-      Heartbeat.call('_web_fonts_changed');
-    };
-    document.fonts.ready.then(fontsLoaded);
-    // Another language's font loads when the player switches to it.
-    document.fonts.addEventListener('loadingdone', fontsLoaded);
-    document.body.dataset.started = '1';
-  },
+  // main() waits for a task of its own (Page.runProgram): with the
+  // runtime's start it would hold the page for long.
+  noInitialRun: true,
+  onRuntimeInitialized() { setTimeout(Page.runProgram); },
 };
 
 // The program compiles, and the save slot's storage starts, while the rest of
 // the page is read, not after it.
 Slot.warm();
-Page.compiled = WebAssembly.compileStreaming(Page.fetchCounted('magicshop.wasm', 'wasm'));
+Page.compiled = WebAssembly.compileStreaming(Page.fetchCounted(Build.url('magicshop.wasm'), 'wasm'));
 Fit.apply();
 TitleShell.show();
 // Asked while the program downloads, side by side: whether this tab may play,

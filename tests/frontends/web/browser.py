@@ -1,5 +1,6 @@
 """A built site served on this machine and headless Chromium to open it: the
 one way the page's tests and its benchmark start both."""
+import pathlib
 import shutil
 import socket
 import subprocess
@@ -9,6 +10,7 @@ import urllib.request
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+SERVER = pathlib.Path(__file__).resolve().parents[3] / 'frontends' / 'web' / 'serve_site.py'
 # A quiet browser: nothing of its own on the network, nothing asked at start.
 FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
          '--disable-background-networking', '--disable-component-update', '--disable-sync']
@@ -21,13 +23,13 @@ def free_port():
 
 
 class Server:
-    """Python's static server over `folder` on a free port; `url` answers once
-    the constructor returns. stop() ends it."""
+    """The site's own server (serve_site.py: compressed copies, cache
+    lifetimes) over `folder` on a free port, as a player's browser meets the
+    page; `url` answers once the constructor returns. stop() ends it."""
 
     def __init__(self, folder, timeout=30.0):
         port = free_port()
-        self.process = subprocess.Popen(['/usr/bin/python3', '-m', 'http.server', '--bind', '127.0.0.1',
-                                         '--directory', str(folder), str(port)],
+        self.process = subprocess.Popen(['/usr/bin/python3', str(SERVER), '--quiet', '--port', str(port), str(folder)],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.url = f'http://127.0.0.1:{port}/'
         end = time.monotonic() + timeout

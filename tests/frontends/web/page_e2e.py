@@ -106,6 +106,10 @@ class Game:
             'return typeof Controls !== "undefined" && typeof Heartbeat !== "undefined" && Heartbeat.ready && Controls.els.length > 0'))
 
 
+# The most layout shift a start may cause: none a player would see.
+MOST_SHIFT = 0.02
+
+
 def layout_shift(driver, settle=1.0):
     """The page's layout shift since it began to load (the sum of its
     layout-shift entries not caused by input), once it has settled: the
@@ -476,6 +480,11 @@ def main():
         differences = driver.execute_script(f'return ({COMPARE_TITLES})(window.drawnByPage, ({TITLE_SHOWN})())')
         if differences:
             fail(f'the page\'s title differs from the program\'s: {differences}')
+        # Nothing moved meanwhile: the loading words, the page's title, then
+        # the program's, all in the game's box from the first paint on.
+        shift = layout_shift(driver)
+        if shift > MOST_SHIFT:
+            fail(f'the page shifted by {shift:.3f} while the program replaced its title')
 
         # A click on that title waits for the program, which then carries it
         # out; the slot is read back long before the program's WebAssembly is

@@ -20,7 +20,7 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from counter import asked_price, takings_shown  # noqa: E402
 from browser import Server, chromium  # noqa: E402
-from page_e2e import Game, fail, layout_shift, wait_for  # noqa: E402
+from page_e2e import MOST_SHIFT, Game, fail, layout_shift, wait_for  # noqa: E402
 
 START_MONEY = 1000
 # Herbs a customer always finds, and a sword to equip (catalogue slot 11).
@@ -239,7 +239,7 @@ def main():
         keys = Keyboard(driver)
         game.load_page(url)
         shift = layout_shift(driver)
-        if shift >= 0.05:
+        if shift > MOST_SHIFT:
             fail(f'the page shifted by {shift:.3f} while it loaded')
 
         # The title: read as its two buttons; the first Tab enters the game on the first.

@@ -19,7 +19,7 @@ from selenium.webdriver.common.by import By
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from counter import asked_price, takings_shown  # noqa: E402
 from browser import Server, chromium  # noqa: E402
-from page_e2e import Game, fail, layout_shift, wait_for  # noqa: E402
+from page_e2e import MOST_SHIFT, Game, fail, layout_shift, wait_for  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[3] / 'frontends' / 'web'
 RATIO = 2.625
@@ -220,7 +220,7 @@ def main():
         phone = Phone(driver, shots)
         phone.open(url)
         shift = layout_shift(driver)
-        if shift >= 0.05:
+        if shift > MOST_SHIFT:
             fail(f'the page shifted by {shift:.3f} while it loaded')
         metrics(driver, LANDSCAPE)
         check_fits(phone, LANDSCAPE)
