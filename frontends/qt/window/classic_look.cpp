@@ -29,9 +29,15 @@ QStringList FamiliesOf(std::span<const std::string_view> resolved) {
 }  // namespace
 
 void UseLanguageFonts(std::string_view language) {
+  // Each language starts again from the system's font: one chosen before
+  // leaves no families of its own behind.
+  static const QFont system = QApplication::font();
   const std::span<const std::string_view> own = view::OwnFamilies(language);
-  if (own.empty()) return;
-  QFont font = QApplication::font();
+  if (own.empty()) {
+    if (QApplication::font() != system) QApplication::setFont(system);
+    return;
+  }
+  QFont font = system;
   font.setFamilies(FamiliesOf(own) << font.families() << font.family());
   QApplication::setFont(font);
 }
