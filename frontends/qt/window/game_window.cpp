@@ -533,6 +533,8 @@ void GameWindow::SetComfort(const view::Comfort& comfort) {
     setWindowState(windowState() & ~Qt::WindowFullScreen);
   }
   Rescale();
+  // Set before the window first shows: centred at its own size.
+  if (!isVisible()) PlaceCentred();
 }
 
 void GameWindow::Change(const view::Comfort& comfort) {
