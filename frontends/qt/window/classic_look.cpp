@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <cmath>
 #include <span>
 
 #include "view/colors.h"
@@ -40,6 +41,16 @@ void UseLanguageFonts(std::string_view language) {
   QFont font = system;
   font.setFamilies(FamiliesOf(own) << font.families() << font.family());
   QApplication::setFont(font);
+}
+
+QFont ScaledFont(QFont font, double scale) {
+  if (scale == 1) return font;
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  }
+  return font;
 }
 
 QFont FontOf(const Look& look, std::string_view language) {

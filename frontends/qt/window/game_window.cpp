@@ -292,7 +292,7 @@ void GameWindow::OpenErrorBox(const std::string& caption, const std::string& mes
         error_box_ = nullptr;
         session_.ErrorBoxClosed();
       },
-      [this](std::string_view word) { return Translate(word); });
+      [this](std::string_view word) { return Translate(word); }, shown_scale_ / 100.0);
 }
 
 QString GameWindow::Translate(std::string_view text) const { return FromUtf8(session_.Translate(text)); }
@@ -474,11 +474,7 @@ QRect GameWindow::Scaled(const view::Box& box) const {
   return QRect(left, top, ScaledEdge(box.left + box.width, scale) - left, ScaledEdge(box.top + box.height, scale) - top);
 }
 
-QFont GameWindow::ScaledFont(std::size_t index) {
-  QFont font = FontFor(index);
-  if (shown_scale_ != 100) font.setPixelSize(ScaledEdge(font.pixelSize(), shown_scale_ / 100.0));
-  return font;
-}
+QFont GameWindow::ScaledFont(std::size_t index) { return qt::ScaledFont(FontFor(index), shown_scale_ / 100.0); }
 
 void GameWindow::ScaleWidget(std::size_t index) {
   QWidget* widget = widgets_[index];
@@ -511,8 +507,7 @@ void GameWindow::Rescale() {
   area.moveCenter(rect().center());
   if (!comfort_.full_screen) area.moveTopLeft(QPoint(0, 0));
   stage_->setGeometry(area);
-  QFont font = FontOf(WindowForm().look, session_.Language());
-  font.setPixelSize(ScaledEdge(font.pixelSize(), scale));
+  const QFont font = qt::ScaledFont(FontOf(WindowForm().look, session_.Language()), scale);
   setFont(font);
   for (std::size_t i = 0; i < widgets_.size(); ++i) ScaleWidget(i);
   ring_->SetScale(scale);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontends/qt/window/classic_look.h"
 #include "view/hint_place.h"
 
 namespace magicshop::qt {
@@ -75,13 +76,7 @@ void HintBox::ShowFor(const QWidget& control, const QString& text, const QWidget
 
 void HintBox::SetScale(double scale) {
   scale_ = scale;
-  QFont font = QToolTip::font();
-  if (font.pixelSize() > 0) {
-    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
-  } else {
-    font.setPointSizeF(font.pointSizeF() * scale);
-  }
-  setFont(font);
+  setFont(ScaledFont(QToolTip::font(), scale));
 }
 
 void HintBox::paintEvent(QPaintEvent* event) {

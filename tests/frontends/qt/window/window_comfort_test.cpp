@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <array>
 #include <map>
 
@@ -78,6 +79,19 @@ TEST_F(WindowComfortTest, SizeKeysStepAndEveryBoxAndFontFollows) {
         << step.scale;
     EXPECT_EQ(sell->font().pixelSize(), std::lround(pixels * scale)) << step.scale;
   }
+}
+
+// The boxes and hints a scaled game opens speak as large as the game.
+TEST_F(WindowComfortTest, BoxesAndHintsTakeTheGamesScale) {
+  const QFont normal = QApplication::font();
+  const auto size = [](const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); };
+  QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+  window.ReportError("x");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.ErrorBox() != nullptr; }));
+  EXPECT_DOUBLE_EQ(size(window.ErrorBox()->font()), 2 * size(normal));
+  window.ErrorBox()->accept();
+  EXPECT_DOUBLE_EQ(size(window.Hint().font()), 2 * size(QToolTip::font()));
 }
 
 // Fit is as large as the screen's free area allows; a size from the menu
