@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -132,7 +133,12 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   PlaceCentred();
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+  // The scaled style goes before the widgets that use it.
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget->style() == &scaled_style_) widget->setStyle(nullptr);
+  }
+}
 
 QWidget* GameWindow::CoverWidget() const {
   const std::optional<std::size_t> cover = session_.IndexOf(cover_);
@@ -482,6 +488,18 @@ void GameWindow::ScaleWidget(std::size_t index) {
   const double scale = shown_scale_ / 100.0;
   widget->setFont(ScaledFont(index));
   widget->setGeometry(Scaled(session_.BoxOf(index)));
+  // At the game's own size nothing changes: the application's own style.
+  QStyle* style = scale == 1 ? nullptr : &scaled_style_;
+  std::vector<QWidget*> styled = {widget};
+  if (auto* list = dynamic_cast<GameListBox*>(widget)) {
+    styled.push_back(list->verticalScrollBar());
+    styled.push_back(list->horizontalScrollBar());
+  }
+  for (QWidget* part : styled) {
+    // Set again, so that the widget measures itself anew at the new scale.
+    if (part->style() == &scaled_style_) part->setStyle(nullptr);
+    if (style != nullptr) part->setStyle(style);
+  }
   if (auto* image = dynamic_cast<ImageWidget*>(widget)) image->SetScale(scale);
   if (auto* panel = dynamic_cast<PanelWidget*>(widget)) panel->SetScale(scale);
   if (auto* list = dynamic_cast<GameListBox*>(widget)) list->SetScale(scale);
@@ -501,6 +519,7 @@ int GameWindow::WantedScale() const {
 void GameWindow::Rescale() {
   shown_scale_ = WantedScale();
   const double scale = shown_scale_ / 100.0;
+  scaled_style_.SetScale(scale);
   const QSize game(ScaledEdge(Form().ClientWidth, scale), ScaledEdge(Form().ClientHeight, scale));
   if (!comfort_.full_screen) setFixedSize(game);
   QRect area(QPoint(0, 0), game);

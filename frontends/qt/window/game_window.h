@@ -20,6 +20,7 @@
 #include "frontends/qt/window/hint_box.h"
 #include "frontends/qt/window/keyboard.h"
 #include "frontends/qt/window/pause_cover.h"
+#include "frontends/qt/window/scaled_style.h"
 #include "view/comfort.h"
 #include "game/form/form1.h"
 #include "view/session.h"
@@ -144,6 +145,9 @@ class GameWindow : public QWidget, private view::Screen {
   std::function<void(const view::Comfort&)> comfort_changed_;
   QPointer<QMenu> menu_;
   PauseCover* pause_cover_;
+  // The style the game's widgets take when the game is shown larger or
+  // smaller than its size; at its own size they keep the application's.
+  ScaledStyle scaled_style_;
 };
 
 }  // namespace magicshop::qt
