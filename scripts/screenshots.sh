@@ -37,6 +37,9 @@ cd "$work"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The window's kept settings (its size, its language) are a scratch folder's,
+# never the player's own.
+export XDG_CONFIG_HOME="$work/config"
 
 shots=$work
 game=""

@@ -29,6 +29,8 @@ std::vector<std::string> Languages() {
   return languages;
 }
 
+std::string OwnName(std::string_view language) { return TranslatorFor(language)(kOwnLanguageName); }
+
 Translator TranslatorFor(std::string_view language) {
   // Each catalogue is read once, whichever session asks.
   static std::map<std::string, std::shared_ptr<const MessageCatalogue>, std::less<>> read;

@@ -24,6 +24,11 @@ std::span<const BuiltInCatalogue> BuiltInCatalogues();
 // "ja" first, then the built-in catalogues' languages.
 std::vector<std::string> Languages();
 
+// `language`'s own name ("日本語", "English", "Deutsch"), as a switch of
+// languages shows it to everyone: the source language's name, translated.
+inline constexpr std::string_view kOwnLanguageName = "日本語";
+std::string OwnName(std::string_view language);
+
 // The translator for a language of Languages(); the source language's
 // (nothing translated) for any other.
 Translator TranslatorFor(std::string_view language);

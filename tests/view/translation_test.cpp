@@ -128,6 +128,18 @@ TEST(Languages, ChoiceTriesEachWantedThenWithoutItsCountry) {
 
 // The session shows every text in its language, measured after translation,
 // and a question reaches the platform translated.
+// A switch of languages names each in its own words, whatever the game speaks.
+TEST(Languages, EachNamedInItsOwnWords) {
+  const std::map<std::string, std::string> expected = {
+      {"ja", "日本語"}, {"en", "English"}, {"de", "Deutsch"}, {"zh_CN", "简体中文"}};
+  for (const std::string& language : Languages()) {
+    const auto known = expected.find(language);
+    ASSERT_NE(known, expected.end()) << language;
+    EXPECT_EQ(OwnName(language), known->second);
+  }
+  EXPECT_EQ(OwnName("xx"), "日本語");
+}
+
 TEST(Translation, SessionShowsAndMeasuresInItsLanguage) {
   testing::FakePlatform platform;
   Session session(platform);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/qt/window/comfort_settings.h"
 #include "view/languages.h"
 
 #ifndef MAGICSHOP_VERSION
@@ -21,7 +22,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   // A plain core application needs no display; it is gone before the real
   // application is made.
   const QCoreApplication core(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("magicshop"));
+  QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QCoreApplication::setApplicationVersion(QStringLiteral(MAGICSHOP_VERSION));
 
   QCommandLineParser parser;

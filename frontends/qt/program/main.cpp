@@ -16,6 +16,7 @@
 #include "frontends/qt/program/enter_play_folder.h"
 #include "frontends/qt/program/japanese_font_check.h"
 #include "frontends/qt/window/classic_look.h"
+#include "frontends/qt/window/comfort_settings.h"
 #include "frontends/qt/window/font_config_preload.h"
 #include "frontends/qt/window/game_window.h"
 #include "frontends/qt/window/qt_platform.h"
@@ -65,14 +66,19 @@ int main(int argc, char* argv[]) {
   // Title bars and switchers show the shop's sign, also without an installed icon.
   QApplication::setWindowIcon(magicshop::qt::GameIcon());
   try {
-    const std::string language =
-        options.language ? *options.language : magicshop::view::LanguageFromEnvironment(std::getenv);
+    // --lang first, then the language the player picked last time, then the locale's.
+    const magicshop::view::Comfort comfort = magicshop::qt::ReadComfort();
+    const std::string language = options.language       ? *options.language
+                                 : !comfort.language.empty() ? comfort.language
+                                                             : magicshop::view::LanguageFromEnvironment(std::getenv);
     magicshop::qt::UseLanguageFonts(language);
     const auto lock = magicshop::qt::EnterPlayFolder(options.dir, magicshop::view::TranslatorFor(language));
     if (!lock) return 1;
     magicshop::qt::QtPlatform platform;
     magicshop::qt::GameWindow window(platform, nullptr, language);
     platform.SetWindow(&window);
+    window.SetComfort(comfort);
+    window.OnComfortChanged(magicshop::qt::KeepComfort);
     window.show();
     // The bell is made ready for the first customer as the game begins:
     // nothing rings on the title, and a title left open holds no connection

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <cmath>
 #include <span>
 
 #include "view/colors.h"
@@ -29,11 +30,27 @@ QStringList FamiliesOf(std::span<const std::string_view> resolved) {
 }  // namespace
 
 void UseLanguageFonts(std::string_view language) {
+  // Each language starts again from the system's font: one chosen before
+  // leaves no families of its own behind.
+  static const QFont system = QApplication::font();
   const std::span<const std::string_view> own = view::OwnFamilies(language);
-  if (own.empty()) return;
-  QFont font = QApplication::font();
+  if (own.empty()) {
+    if (QApplication::font() != system) QApplication::setFont(system);
+    return;
+  }
+  QFont font = system;
   font.setFamilies(FamiliesOf(own) << font.families() << font.family());
   QApplication::setFont(font);
+}
+
+QFont ScaledFont(QFont font, double scale) {
+  if (scale == 1) return font;
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  }
+  return font;
 }
 
 QFont FontOf(const Look& look, std::string_view language) {

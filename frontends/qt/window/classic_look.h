@@ -18,6 +18,10 @@ QColor ToQColor(std::uint32_t rgb);
 // the toolkit's sans-serif.
 QFont FontOf(const Look& look, std::string_view language);
 
+// `font` as large as the game's `scale` makes it (1: as it is), by pixels or
+// by points, whichever it is given in.
+QFont ScaledFont(QFont font, double scale);
+
 // A language with fonts of its own (view::OwnFamilies) draws the boxes, the
 // hints and the help page in them too, at the system's sizes; the others
 // keep the system's font there.

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
 
 namespace magicshop::qt {
 
@@ -18,11 +20,25 @@ void ImageWidget::SetPicture(std::shared_ptr<const Picture> picture) {
   update();
 }
 
+void ImageWidget::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
+}
+
+const QImage& ImageWidget::DrawingFor(double) const { return image_; }
+
 void ImageWidget::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QPoint(0, 0), image_);
+  const QImage& drawing = DrawingFor(scale_ * devicePixelRatioF());
+  if (scale_ == 1 && &drawing == &image_) {
+    painter.drawImage(QPoint(0, 0), image_);
+    return;
+  }
+  // A larger drawing covers the same place as the picture at its own size.
+  painter.drawImage(QRectF(0, 0, image_.width() * scale_, image_.height() * scale_), drawing);
 }
 
 void PanelWidget::SetCaption(const QString& caption) {
@@ -37,15 +53,19 @@ void PanelWidget::SetBevel(const QColor& lit, const QColor& shade) {
   update();
 }
 
+void PanelWidget::SetScale(double scale) {
+  edge_ = std::max(1, static_cast<int>(std::lround(scale)));
+  update();
+}
+
 void PanelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect r = rect();
-  painter.setPen(lit_);
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(shade_);
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomRight());
+  // The shade is drawn last: it takes the corners the two edges share.
+  painter.fillRect(0, 0, r.width(), edge_, lit_);
+  painter.fillRect(0, 0, edge_, r.height(), lit_);
+  painter.fillRect(0, r.height() - edge_, r.width(), edge_, shade_);
+  painter.fillRect(r.width() - edge_, 0, edge_, r.height(), shade_);
   if (!caption_.isEmpty()) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(r, Qt::AlignCenter, caption_);
@@ -58,6 +78,7 @@ namespace {
 class FixedHeightDelegate : public QStyledItemDelegate {
  public:
   FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+  void SetHeight(int height) { height_ = height; }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
   }
@@ -68,11 +89,16 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-GameListBox::GameListBox(int item_height, QWidget* parent) : QListWidget(parent) {
+GameListBox::GameListBox(int item_height, QWidget* parent) : QListWidget(parent), item_height_(item_height) {
   setItemDelegate(new FixedHeightDelegate(item_height, this));
   setUniformItemSizes(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void GameListBox::SetScale(double scale) {
+  static_cast<FixedHeightDelegate*>(itemDelegate())->SetHeight(static_cast<int>(std::lround(item_height_ * scale)));
+  doItemsLayout();
 }
 
 int GameListBox::RowAt(const QMouseEvent& event) const {

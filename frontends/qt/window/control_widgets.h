@@ -10,20 +10,27 @@
 
 namespace magicshop::qt {
 
-// An image: its picture at its own size from the top-left corner, clipped to
-// the widget and never stretched (scaled smoothly only by the screen's density).
+// An image: its picture at its own size times the game's scale from the
+// top-left corner, clipped to the widget (scaled smoothly by the game's scale
+// and the screen's density).
 class ImageWidget : public QWidget {
  public:
   using QWidget::QWidget;
   void SetPicture(std::shared_ptr<const Picture> picture);
+  void SetScale(double scale);
   const QImage& Shown() const { return image_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The drawing to paint at `ratio` device pixels per picture pixel: the
+  // picture's own, whatever the ratio, as long as it is the only one.
+  const QImage& DrawingFor(double ratio) const;
+
   std::shared_ptr<const Picture> picture_;  // owns the pixels image_ points at
   QImage image_;
+  double scale_ = 1;
 };
 
 // A panel: its background, a raised one-pixel bevel and its caption centred.
@@ -33,6 +40,8 @@ class PanelWidget : public QWidget {
   void SetCaption(const QString& caption);
   // The lit (top, left) and shaded (bottom, right) edges' colours.
   void SetBevel(const QColor& lit, const QColor& shade);
+  // The bevel as thick as the game's scale makes a pixel.
+  void SetScale(double scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,6 +50,7 @@ class PanelWidget : public QWidget {
   QString caption_;
   QColor lit_;
   QColor shade_;
+  int edge_ = 1;
 };
 
 // A radio button that leaves its checked state to the game: a click only
@@ -59,6 +69,8 @@ class GameRadioButton : public QRadioButton {
 class GameListBox : public QListWidget {
  public:
   explicit GameListBox(int item_height, QWidget* parent = nullptr);
+  // Lines as high as the game's scale makes the defined height.
+  void SetScale(double scale);
   std::function<void(int row)> onClick;
   std::function<void(int row)> onDoubleClick;
 
@@ -73,6 +85,7 @@ class GameListBox : public QListWidget {
 
  private:
   int RowAt(const QMouseEvent& event) const;
+  int item_height_;
 };
 
 }  // namespace magicshop::qt

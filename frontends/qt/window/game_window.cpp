@@ -1,10 +1,14 @@
 #include "frontends/qt/window/game_window.h"
 
+#include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QShortcut>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,7 @@
 #include "frontends/qt/window/hint_box.h"
 #include "frontends/qt/window/ledger_window.h"
 #include "frontends/qt/window/message_boxes.h"
+#include "frontends/qt/window/window_menu.h"
 #include "view/colors.h"
 #include "view/layout.h"
 #include "view/stored_pictures.h"
@@ -51,7 +56,8 @@ void ApplyLook(QWidget& widget, ControlKind kind, const Look& look) {
   widget.setPalette(palette);
 }
 
-QRect ToRect(const view::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
+// Each edge where the game's scale puts it, so that neighbours stay neighbours.
+int ScaledEdge(int edge, double scale) { return static_cast<int>(std::lround(edge * scale)); }
 
 // The panel that lies over the whole client area at start (the title), or
 // empty: the topmost such panel placed directly on the window.
@@ -73,6 +79,7 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(platform),
+      stage_(new QWidget(this)),
       widgets_(WindowControls().size(), nullptr),
       fonts_(WindowControls().size()) {
   // The stored pictures decode on a second thread while the widgets are made.
@@ -87,6 +94,8 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
 
   const FormDefinition& definition = WindowForm();
   setFixedSize(Form().ClientWidth, Form().ClientHeight);
+  stage_->setObjectName(QStringLiteral("game"));
+  stage_->setGeometry(rect());
   QPalette palette = ClassicPalette();
   if (const auto background = view::ResolveColor(definition.look.background)) {
     palette.setColor(QPalette::Window, ToQColor(*background));
@@ -101,9 +110,13 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   // a focus the session does not know.
   setFocusPolicy(Qt::StrongFocus);
   installEventFilter(this);
-  ring_ = new FocusRing(this);
-  InstallHelpKey(*this, [this](std::string_view text) { return session_.Translate(text); }, std::string(language));
+  ring_ = new FocusRing(stage_);
+  InstallHelpKey(*this, [this](std::string_view text) { return session_.Translate(text); },
+                 [this] { return session_.Language(); });
   InstallLedgerKey(*this, session_);
+  InstallComfortKeys();
+  pause_cover_ = new PauseCover(this);
+  pause_cover_->clicked = [this] { session_.SetPaused(false); };
 
   // The first frame shows only the cover, so only its widgets (and their
   // fonts) are made before it; the rest follow once it has been painted.
@@ -116,10 +129,16 @@ GameWindow::GameWindow(Platform& platform, QWidget* parent, std::string_view lan
   }
   view::PutPictures(session_, stored.get());
   session_.Attach(*this);
+  Rescale();
   PlaceCentred();
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+  // The scaled style goes before the widgets that use it.
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget->style() == &scaled_style_) widget->setStyle(nullptr);
+  }
+}
 
 QWidget* GameWindow::CoverWidget() const {
   const std::optional<std::size_t> cover = session_.IndexOf(cover_);
@@ -135,6 +154,17 @@ QWidget* GameWindow::WidgetOf(std::string_view name) {
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (TakeHintEvent(watched, *event)) return true;
   if (event->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(event))) return true;
+  if (event->type() == QEvent::ContextMenu) {
+    const auto& asked = *static_cast<QContextMenuEvent*>(event);
+    if (asked.reason() == QContextMenuEvent::Mouse) {
+      if (!OwnsRightClick(watched)) OpenMenu(asked.globalPos());
+    } else {
+      const QWidget* focused = session_.Focused() ? widgets_[*session_.Focused()] : nullptr;
+      const QWidget& at = focused != nullptr && focused->isVisible() ? *focused : *stage_;
+      OpenMenu(at.mapToGlobal(at.rect().center()));
+    }
+    return true;
+  }
   // A widget takes the focus only once its window is shown.
   if (watched == this && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
     ShowFocus(session_.Focused());
@@ -162,7 +192,7 @@ void GameWindow::BuildWidgets(bool cover_only) {
     }
     if (widgets_[i] != nullptr) continue;
     const std::optional<std::size_t> parent = session_.ParentOf(i);
-    widgets_[i] = CreateWidget(i, parent ? widgets_[*parent] : this);
+    widgets_[i] = CreateWidget(i, parent ? widgets_[*parent] : stage_);
     if (widgets_[i] != nullptr) built.push_back(i);
   }
   for (std::size_t i : view::StackingOrder(definitions)) {
@@ -248,12 +278,13 @@ QWidget* GameWindow::CreateWidget(std::size_t index, QWidget* parent) {
       return nullptr;  // never seen: the timer is timer_, the bell is the platform's
   }
   ApplyLook(*widget, control.Kind, control.Style);
-  widget->setFont(FontFor(index));
   // Its hint is drawn by the window (TakeHintEvent); a list's hover comes
   // from its lines' area.
   widget->installEventFilter(this);
   if (auto* list = dynamic_cast<GameListBox*>(widget)) list->viewport()->installEventFilter(this);
   widget->hide();  // until it is shown as the session reports it
+  widgets_[index] = widget;
+  ScaleWidget(index);
   return widget;
 }
 
@@ -267,7 +298,7 @@ void GameWindow::OpenErrorBox(const std::string& caption, const std::string& mes
         error_box_ = nullptr;
         session_.ErrorBoxClosed();
       },
-      [this](std::string_view word) { return Translate(word); });
+      [this](std::string_view word) { return Translate(word); }, shown_scale_ / 100.0);
 }
 
 QString GameWindow::Translate(std::string_view text) const { return FromUtf8(session_.Translate(text)); }
@@ -342,7 +373,7 @@ void GameWindow::ShowControl(std::size_t index, const view::ControlFace& face, c
       break;
   }
   if (changes & view::kBox) {
-    widget->setGeometry(ToRect(box));
+    widget->setGeometry(Scaled(box));
     widget->setVisible(box.width > 0);  // Width 0 is the game's way to hide
     if (ring_->Target() == widget) ring_->Refresh();
     if (box.width == 0 && title_left_ && widget == CoverWidget()) std::exchange(title_left_, nullptr)();
@@ -406,12 +437,212 @@ void GameWindow::ShowFocus(std::optional<std::size_t> index) {
 
 bool GameWindow::TakeKey(const QKeyEvent& event) {
   const std::optional<view::Key> key = KeyOf(event);
+  // Paused, any key comes back to the game and is spent on that; a modifier
+  // alone may begin a shortcut.
+  // Esc is no key of the game's window (its boxes' Esc is theirs): it
+  // leaves full screen.
+  if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && comfort_.full_screen) {
+    view::Comfort changed = comfort_;
+    changed.full_screen = false;
+    Change(changed);
+    return true;
+  }
+  if (!key && session_.Paused()) {
+    if (event.key() == Qt::Key_Shift || event.key() == Qt::Key_Control || event.key() == Qt::Key_Alt ||
+        event.key() == Qt::Key_Meta || event.key() == Qt::Key_Menu) {
+      return false;
+    }
+    session_.SetPaused(false);
+    return true;
+  }
   if (!key) return false;
   // Past the last control the focus goes round: the window has nothing else.
   if (!session_.Key(*key) && (*key == view::Key::Tab || *key == view::Key::BackTab)) {
     session_.WrapFocus(*key == view::Key::BackTab);
   }
   return true;
+}
+
+void GameWindow::ShowPaused(bool paused) {
+  pause_cover_->setVisible(paused);
+  if (paused) {
+    pause_cover_->raise();
+    hint_.hide();
+  }
+}
+
+QRect GameWindow::GameArea() const { return stage_->geometry(); }
+
+QRect GameWindow::Scaled(const view::Box& box) const {
+  const double scale = shown_scale_ / 100.0;
+  const int left = ScaledEdge(box.left, scale);
+  const int top = ScaledEdge(box.top, scale);
+  return QRect(left, top, ScaledEdge(box.left + box.width, scale) - left, ScaledEdge(box.top + box.height, scale) - top);
+}
+
+QFont GameWindow::ScaledFont(std::size_t index) { return qt::ScaledFont(FontFor(index), shown_scale_ / 100.0); }
+
+void GameWindow::ScaleWidget(std::size_t index) {
+  QWidget* widget = widgets_[index];
+  if (widget == nullptr) return;
+  const double scale = shown_scale_ / 100.0;
+  widget->setFont(ScaledFont(index));
+  widget->setGeometry(Scaled(session_.BoxOf(index)));
+  // At the game's own size nothing changes: the application's own style.
+  QStyle* style = scale == 1 ? nullptr : &scaled_style_;
+  std::vector<QWidget*> styled = {widget};
+  if (auto* list = dynamic_cast<GameListBox*>(widget)) {
+    styled.push_back(list->verticalScrollBar());
+    styled.push_back(list->horizontalScrollBar());
+  }
+  for (QWidget* part : styled) {
+    // Set again, so that the widget measures itself anew at the new scale.
+    if (part->style() == &scaled_style_) part->setStyle(nullptr);
+    if (style != nullptr) part->setStyle(style);
+  }
+  if (auto* image = dynamic_cast<ImageWidget*>(widget)) image->SetScale(scale);
+  if (auto* panel = dynamic_cast<PanelWidget*>(widget)) panel->SetScale(scale);
+  if (auto* list = dynamic_cast<GameListBox*>(widget)) list->SetScale(scale);
+}
+
+int GameWindow::WantedScale() const {
+  const QScreen* shown_on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (shown_on == nullptr) return comfort_.scale == view::kFitScale ? view::kScaleSteps.front() : comfort_.scale;
+  if (comfort_.full_screen) return view::FitScale(shown_on->geometry().width(), shown_on->geometry().height());
+  if (comfort_.scale != view::kFitScale) return comfort_.scale;
+  // The frame the window manager draws around the window takes its room too.
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room = shown_on->availableGeometry().size() - frame;
+  return view::FitScale(room.width(), room.height());
+}
+
+void GameWindow::Rescale() {
+  shown_scale_ = WantedScale();
+  const double scale = shown_scale_ / 100.0;
+  scaled_style_.SetScale(scale);
+  const QSize game(ScaledEdge(Form().ClientWidth, scale), ScaledEdge(Form().ClientHeight, scale));
+  if (!comfort_.full_screen) setFixedSize(game);
+  QRect area(QPoint(0, 0), game);
+  area.moveCenter(rect().center());
+  if (!comfort_.full_screen) area.moveTopLeft(QPoint(0, 0));
+  stage_->setGeometry(area);
+  const QFont font = qt::ScaledFont(FontOf(WindowForm().look, session_.Language()), scale);
+  setFont(font);
+  for (std::size_t i = 0; i < widgets_.size(); ++i) ScaleWidget(i);
+  ring_->SetScale(scale);
+  hint_.SetScale(scale);
+  pause_cover_->setGeometry(rect());
+  pause_cover_->SetWords(Translate(view::ComfortTextOf(view::ComfortWord::kPaused)),
+                         Translate(view::ComfortTextOf(view::ComfortWord::kResume)), font, scale);
+}
+
+void GameWindow::SetComfort(const view::Comfort& comfort) {
+  comfort_ = comfort;
+  session_.SetSound(comfort_.sound);
+  if (comfort_.full_screen && !isFullScreen()) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  } else if (!comfort_.full_screen && isFullScreen()) {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+  }
+  Rescale();
+  // Set before the window first shows: centred at its own size.
+  if (!isVisible()) PlaceCentred();
+}
+
+void GameWindow::Change(const view::Comfort& comfort) {
+  if (comfort == comfort_) return;
+  SetComfort(comfort);
+  if (comfort_changed_) comfort_changed_(comfort_);
+}
+
+void GameWindow::ChangeLanguage(const std::string& language) {
+  // The fonts follow the language, and the texts are measured in them.
+  UseLanguageFonts(language);
+  std::ranges::fill(fonts_, std::nullopt);
+  session_.SetLanguage(language);
+  Rescale();
+  FollowLanguage(*this, [this](std::string_view text) { return session_.Translate(text); }, session_.Language());
+  view::Comfort changed = comfort_;
+  changed.language = language;
+  Change(changed);
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Full screen comes (and goes) after the window system has resized it.
+  if (comfort_.full_screen || stage_->geometry().topLeft() != QPoint(0, 0)) Rescale();
+}
+
+void GameWindow::StepSize(int direction) {
+  view::Comfort changed = comfort_;
+  changed.scale = direction == 0 ? view::kScaleSteps.front() : view::StepScale(shown_scale_, direction);
+  changed.full_screen = false;
+  Change(changed);
+}
+
+void GameWindow::InstallComfortKeys() {
+  const auto key = [this](const QKeySequence& sequence, auto pressed) {
+    auto* shortcut = new QShortcut(sequence, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, this, pressed);
+    return shortcut;
+  };
+  // Ctrl+= too: on many keyboards plus needs Shift beside it.
+  for (const QKeySequence& larger : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
+    key(larger, [this] { StepSize(1); });
+  }
+  key(QKeySequence(QKeySequence::ZoomOut), [this] { StepSize(-1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { StepSize(0); });
+  key(QKeySequence(kFullScreenKey), [this] {
+    view::Comfort changed = comfort_;
+    changed.full_screen = !changed.full_screen;
+    Change(changed);
+  });
+  key(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] {
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    eventFilter(this, &asked);
+  });
+}
+
+bool GameWindow::OwnsRightClick(QObject* watched) const {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget != nullptr && std::ranges::find(widgets_, widget) == widgets_.end()) widget = widget->parentWidget();
+  return qobject_cast<QAbstractButton*>(widget) != nullptr || dynamic_cast<GameListBox*>(widget) != nullptr;
+}
+
+void GameWindow::OpenMenu(const QPoint& global) {
+  if (menu_ != nullptr) menu_->close();
+  hint_.hide();
+  MenuState state{comfort_, session_.Paused(), [this](std::string_view text) { return session_.Translate(text); }};
+  state.comfort.language = session_.Language();
+  MenuActions actions;
+  actions.size = [this](int scale) {
+    view::Comfort changed = comfort_;
+    changed.scale = scale;
+    changed.full_screen = false;
+    Change(changed);
+  };
+  actions.full_screen = [this](bool on) {
+    view::Comfort changed = comfort_;
+    changed.full_screen = on;
+    Change(changed);
+  };
+  actions.sound = [this](bool on) {
+    view::Comfort changed = comfort_;
+    changed.sound = on;
+    Change(changed);
+  };
+  actions.pause = [this](bool on) { session_.SetPaused(on); };
+  actions.language = [this](const std::string& language) { ChangeLanguage(language); };
+  actions.help = [this] {
+    OpenHelp(*this, [this](std::string_view text) { return session_.Translate(text); }, session_.Language());
+  };
+  actions.ledger = [this] { OpenLedger(*this, session_); };
+  menu_ = MakeWindowMenu(this, state, actions);
+  menu_->setAccessibleName(windowTitle());
+  menu_->popup(global);
 }
 
 void GameWindow::PlaceCentred() {

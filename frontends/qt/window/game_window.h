@@ -5,6 +5,7 @@
 // no rule about what input does.
 #include <QFont>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -18,6 +19,9 @@
 
 #include "frontends/qt/window/hint_box.h"
 #include "frontends/qt/window/keyboard.h"
+#include "frontends/qt/window/pause_cover.h"
+#include "frontends/qt/window/scaled_style.h"
+#include "view/comfort.h"
 #include "game/form/form1.h"
 #include "view/session.h"
 
@@ -60,8 +64,26 @@ class GameWindow : public QWidget, private view::Screen {
   // The error box on screen, or null.
   QMessageBox* ErrorBox() const { return error_box_; }
 
+  // What the player set around the game. Setting it shows the game at its
+  // size, full screen or not, with the sound on or off; its language is
+  // only kept (the window speaks the one it was made with until the player
+  // picks another from the menu).
+  const view::Comfort& Comfort() const { return comfort_; }
+  void SetComfort(const view::Comfort& comfort);
+  // `changed` runs after each change the player makes, to keep it.
+  void OnComfortChanged(std::function<void(const view::Comfort&)> changed) { comfort_changed_ = std::move(changed); }
+  // The percent the game is shown at: its step's, or a fitted game's.
+  int ShownScale() const { return shown_scale_; }
+  // Where the game is drawn inside the window (centred in full screen).
+  QRect GameArea() const;
+  // The window's menu, opened at `global`; the open one or null.
+  void OpenMenu(const QPoint& global);
+  QMenu* Menu() const { return menu_; }
+  const PauseCover& Cover() const { return *pause_cover_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // view::Screen
@@ -73,6 +95,7 @@ class GameWindow : public QWidget, private view::Screen {
   void ShowFocus(std::optional<std::size_t> index) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
   void ShowHint(std::size_t index, const std::string& hint) override;
+  void ShowPaused(bool paused) override;
   // Shows or hides the hint for an event on a control's widget; true when
   // the event is the hint's alone.
   bool TakeHintEvent(QObject* watched, const QEvent& event);
@@ -89,7 +112,25 @@ class GameWindow : public QWidget, private view::Screen {
   void CompleteView();
   void PlaceCentred();
 
+  // A change the player made: shown, then kept.
+  void Change(const view::Comfort& comfort);
+  void ChangeLanguage(const std::string& language);
+  // The scale the comfort asks for on this screen, in percent.
+  int WantedScale() const;
+  // Every widget's box and font, the window's size and the covers at the
+  // wanted scale.
+  void Rescale();
+  // Control `index` at the shown scale.
+  QRect Scaled(const view::Box& box) const;
+  QFont ScaledFont(std::size_t index);
+  void ScaleWidget(std::size_t index);
+  void InstallComfortKeys();
+  void StepSize(int direction);
+  // A right click on a control that has a meaning of its own is the control's.
+  bool OwnsRightClick(QObject* watched) const;
+
   view::Session session_;
+  QWidget* stage_;  // the game's area, which the controls lie on
   std::vector<QWidget*> widgets_;  // by index of the window's definition
   std::vector<std::optional<QFont>> fonts_;  // each control's, resolved when first needed
   QTimer timer_;
@@ -99,6 +140,14 @@ class GameWindow : public QWidget, private view::Screen {
   FocusRing* ring_ = nullptr;
   HintBox hint_;
   std::function<void()> title_left_;
+  view::Comfort comfort_;
+  int shown_scale_ = view::kScaleSteps.front();
+  std::function<void(const view::Comfort&)> comfort_changed_;
+  QPointer<QMenu> menu_;
+  PauseCover* pause_cover_;
+  // The style the game's widgets take when the game is shown larger or
+  // smaller than its size; at its own size they keep the application's.
+  ScaledStyle scaled_style_;
 };
 
 }  // namespace magicshop::qt

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QShortcut>
 
 #include "view/help_page.h"
@@ -22,14 +21,18 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 HelpWindow::HelpWindow(QWidget* parent, const Translate& translate, std::string_view language)
     : QTextBrowser(parent) {
-  const auto shown = [&translate](std::string_view text) { return translate ? translate(text) : std::string(text); };
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("help"));
-  setWindowTitle(FromView(shown(view::kHelpTitle)));
   setOpenExternalLinks(false);
   resize(kWidth, kHeight);
-  setSource(QUrl(QStringLiteral("qrc:/help/") + FromView(view::HelpPage(language))));
+  ShowLanguage(translate, language);
+}
+
+void HelpWindow::ShowLanguage(const Translate& translate, std::string_view language) {
+  setWindowTitle(FromView(translate ? translate(view::kHelpTitle) : std::string(view::kHelpTitle)));
+  const QUrl page(QStringLiteral("qrc:/help/") + FromView(view::HelpPage(language)));
+  if (source() != page) setSource(page);
 }
 
 // A window of its own closes as others do, from the keys alone.
@@ -50,16 +53,30 @@ QVariant HelpWindow::loadResource(int type, const QUrl& name) {
   return QTextBrowser::loadResource(type, name);
 }
 
-void InstallHelpKey(QWidget& window, HelpWindow::Translate translate, std::string language) {
-  auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+// The window's own help window, found among its children: one per game window.
+static HelpWindow* HelpOf(QWidget& window) {
+  return window.findChild<HelpWindow*>(QStringLiteral("help"), Qt::FindDirectChildrenOnly);
+}
+
+void OpenHelp(QWidget& window, const HelpWindow::Translate& translate, std::string_view language) {
+  HelpWindow* help = HelpOf(window);
+  if (help == nullptr) help = new HelpWindow(&window, translate, language);
+  help->show();
+  help->raise();
+  help->activateWindow();
+}
+
+void FollowLanguage(QWidget& window, const HelpWindow::Translate& translate, std::string_view language) {
+  if (HelpWindow* help = HelpOf(window)) help->ShowLanguage(translate, language);
+}
+
+void InstallHelpKey(QWidget& window, HelpWindow::Translate translate, std::function<std::string()> language) {
+  auto* key = new QShortcut(QKeySequence(kHelpKey), &window);
   key->setContext(Qt::WindowShortcut);
-  QObject::connect(key, &QShortcut::activated, &window, [&window, translate = std::move(translate), language = std::move(language)] {
-    static QPointer<HelpWindow> help;
-    if (help == nullptr) help = new HelpWindow(&window, translate, language);
-    help->show();
-    help->raise();
-    help->activateWindow();
-  });
+  QObject::connect(key, &QShortcut::activated, &window,
+                   [&window, translate = std::move(translate), language = std::move(language)] {
+                     OpenHelp(window, translate, language());
+                   });
 }
 
 }  // namespace magicshop::qt

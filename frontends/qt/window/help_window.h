@@ -16,6 +16,8 @@ class HelpWindow : public QTextBrowser {
   using Translate = std::function<std::string(std::string_view)>;
   // The page in `language` (help.<language>.html), or the Japanese one.
   explicit HelpWindow(QWidget* parent = nullptr, const Translate& translate = {}, std::string_view language = "ja");
+  // The page and title in another language, where the reader was.
+  void ShowLanguage(const Translate& translate, std::string_view language);
 
   QVariant loadResource(int type, const QUrl& name) override;
 
@@ -23,8 +25,16 @@ class HelpWindow : public QTextBrowser {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// F1 on `window` opens the one help window, or brings it to the front, in the
-// game's language.
-void InstallHelpKey(QWidget& window, HelpWindow::Translate translate = {}, std::string language = "ja");
+inline constexpr auto kHelpKey = Qt::Key_F1;
+
+// Opens the one help window of `window`, or brings it to the front.
+void OpenHelp(QWidget& window, const HelpWindow::Translate& translate, std::string_view language);
+// The open help window of `window` follows the game into `language`.
+void FollowLanguage(QWidget& window, const HelpWindow::Translate& translate, std::string_view language);
+
+// F1 on `window` opens the help window in the game's language as `language`
+// gives it at that moment.
+void InstallHelpKey(QWidget& window, HelpWindow::Translate translate = {},
+                    std::function<std::string()> language = [] { return std::string("ja"); });
 
 }  // namespace magicshop::qt

@@ -4,7 +4,10 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
+#include "frontends/qt/window/classic_look.h"
 #include "view/hint_place.h"
 
 namespace magicshop::qt {
@@ -14,7 +17,7 @@ namespace {
 // Long enough to read a long hint, as Qt's own tooltips stay.
 constexpr int kShownMsPerCharacter = 40;
 constexpr int kShownMsAtLeast = 10000;
-constexpr int kWidest = 420;  // pixels; a hint no wider reads in one glance
+constexpr int kWidest = 420;  // pixels at the game's own size; a hint no wider reads in one glance
 
 view::Area GlobalArea(const QWidget& widget) {
   const QPoint top_left = widget.mapToGlobal(QPoint(0, 0));
@@ -55,9 +58,10 @@ void HintBox::ShowFor(const QWidget& control, const QString& text, const QWidget
   setWordWrap(false);
   adjustSize();
   // A long hint wraps rather than run past the window.
-  if (width() > kWidest) {
+  const int widest = static_cast<int>(std::lround(kWidest * scale_));
+  if (width() > widest) {
     setWordWrap(true);
-    resize(kWidest, heightForWidth(kWidest));
+    resize(widest, heightForWidth(widest));
   }
   QScreen* screen = control.screen();
   const view::Area free = screen != nullptr ? AreaOf(screen->availableGeometry()) : GlobalArea(*control.window());
@@ -68,6 +72,11 @@ void HintBox::ShowFor(const QWidget& control, const QString& text, const QWidget
   move(static_cast<int>(spot.left), static_cast<int>(spot.top));
   show();
   expiry_.start(std::max(kShownMsAtLeast, kShownMsPerCharacter * static_cast<int>(text.size())));
+}
+
+void HintBox::SetScale(double scale) {
+  scale_ = scale;
+  setFont(ScaledFont(QToolTip::font(), scale));
 }
 
 void HintBox::paintEvent(QPaintEvent* event) {

@@ -17,12 +17,16 @@ class HintBox : public QLabel {
   // while, as a tooltip does.
   void ShowFor(const QWidget& control, const QString& text, const QWidget* kept);
   const QWidget* Control() const { return control_; }
+  // Its text (in the application's font for tooltips, which follows the
+  // language) and width as large as the game's scale makes them.
+  void SetScale(double scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const QWidget* control_ = nullptr;
+  double scale_ = 1;
   QTimer expiry_;
 };
 

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
 
 #include "frontends/qt/window/classic_look.h"
 
@@ -36,20 +38,33 @@ void FocusRing::Refresh() {
     return;
   }
   if (parentWidget() != target_->parentWidget()) setParent(target_->parentWidget());
-  setGeometry(target_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  const int margin = Scaled(kMargin);
+  setGeometry(target_->geometry().adjusted(-margin, -margin, margin, margin));
   raise();
   show();
   update();
 }
 
+int FocusRing::Scaled(int pixels) const { return static_cast<int>(std::lround(pixels * scale_)); }
+
+void FocusRing::SetScale(double scale) {
+  scale_ = scale;
+  Refresh();
+}
+
 void FocusRing::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int edge = kMargin + ring_.inset;
-  const QRect outline = rect().adjusted(edge, edge, -edge - 1, -edge - 1);
+  const int edge = Scaled(kMargin + ring_.inset);
+  const int width = std::max(1, Scaled(1));
+  // A pen's line lies on either side of where it is drawn: half of it inward.
+  const double inward = (width - 1) / 2.0;
+  const QRectF outline = width == 1 ? QRectF(rect().adjusted(edge, edge, -edge - 1, -edge - 1))
+                                    : QRectF(rect()).adjusted(edge + inward, edge + inward, -edge - 1 - inward,
+                                                              -edge - 1 - inward);
   // Dark under light dots: one of the two shows on any background.
-  painter.setPen(QPen(ToQColor(ring_.dark), 1));
+  painter.setPen(QPen(ToQColor(ring_.dark), width));
   painter.drawRect(outline);
-  QPen dots(ToQColor(ring_.light), 1, Qt::CustomDashLine);
+  QPen dots(ToQColor(ring_.light), width, Qt::CustomDashLine);
   dots.setDashPattern({1, 1});
   painter.setPen(dots);
   painter.drawRect(outline);

@@ -24,6 +24,8 @@ class FocusRing : public QFocusFrame {
   void Follow(QWidget* target, const view::FocusRing& ring);
   // The target moved, was resized or was shown.
   void Refresh();
+  // Its outline and room as thick as the game's scale makes a pixel.
+  void SetScale(double scale);
   QWidget* Target() const { return target_; }
 
  protected:
@@ -31,6 +33,8 @@ class FocusRing : public QFocusFrame {
 
  private:
   static constexpr int kMargin = 2;  // room outside the control for an outline drawn around it
+  int Scaled(int pixels) const;
+  double scale_ = 1;
   QWidget* target_ = nullptr;
   view::FocusRing ring_;
 };

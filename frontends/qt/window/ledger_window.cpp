@@ -285,24 +285,26 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
   }
 }
 
+void OpenLedger(QWidget& window, const view::Session& session) {
+  auto* books = window.findChild<LedgerWindow*>(QStringLiteral("ledger"), Qt::FindDirectChildrenOnly);
+  if (books == nullptr) {
+    books = new LedgerWindow(&window, session);
+    // Beside the game, which goes on, rather than over it.
+    const QRect game = window.frameGeometry();
+    const QRect screen = window.screen()->availableGeometry();
+    const int right = game.right() + 1;
+    books->move(right + books->width() <= screen.right() ? right : std::max(screen.left(), game.left() - books->width()),
+                game.top());
+  }
+  books->show();
+  books->raise();
+  books->activateWindow();
+}
+
 void InstallLedgerKey(QWidget& window, const view::Session& session) {
-  auto* key = new QShortcut(QKeySequence(Qt::Key_F2), &window);
+  auto* key = new QShortcut(QKeySequence(kLedgerKey), &window);
   key->setContext(Qt::WindowShortcut);
-  QObject::connect(key, &QShortcut::activated, &window, [&window, &session] {
-    static QPointer<LedgerWindow> books;
-    if (books == nullptr) {
-      books = new LedgerWindow(&window, session);
-      // Beside the game, which goes on, rather than over it.
-      const QRect game = window.frameGeometry();
-      const QRect screen = window.screen()->availableGeometry();
-      const int right = game.right() + 1;
-      books->move(right + books->width() <= screen.right() ? right : std::max(screen.left(), game.left() - books->width()),
-                  game.top());
-    }
-    books->show();
-    books->raise();
-    books->activateWindow();
-  });
+  QObject::connect(key, &QShortcut::activated, &window, [&window, &session] { OpenLedger(window, session); });
 }
 
 }  // namespace magicshop::qt

@@ -42,7 +42,11 @@ class LedgerWindow : public QWidget {
   QTimer* timer_;
 };
 
-// F2 on `window` opens the one books window, or brings it to the front.
+inline constexpr auto kLedgerKey = Qt::Key_F2;
+
+// Opens the one books window of `window`, or brings it to the front.
+void OpenLedger(QWidget& window, const view::Session& session);
+// F2 on `window` does that.
 void InstallLedgerKey(QWidget& window, const view::Session& session);
 
 }  // namespace magicshop::qt

@@ -1,5 +1,6 @@
 #include "frontends/qt/window/message_boxes.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QPushButton>
 #include <vector>
@@ -37,18 +38,21 @@ std::vector<QPushButton*> AddButtons(QMessageBox& box, view::BoxKind kind, const
 
 }  // namespace
 
-bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const BoxWords& words) {
+bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const BoxWords& words,
+                 double scale) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
   box.setPalette(ClassicPalette());  // a box is a window of its own: nothing passes on to it
+  if (scale != 1) box.setFont(ScaledFont(QApplication::font(&box), scale));
   const std::vector<QPushButton*> buttons = AddButtons(box, view::BoxKind::Question, words);
   box.exec();
   return box.clickedButton() == buttons[view::kYesButton];
 }
 
 QMessageBox* OpenErrorBox(QWidget* parent, const QString& caption, const QString& text,
-                          std::function<void()> closed, const BoxWords& words) {
+                          std::function<void()> closed, const BoxWords& words, double scale) {
   auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::NoButton, parent);
   box->setPalette(ClassicPalette());
+  if (scale != 1) box->setFont(ScaledFont(QApplication::font(box), scale));
   AddButtons(*box, view::BoxKind::Error, words);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);

@@ -14,13 +14,14 @@ using BoxWords = std::function<QString(std::string_view)>;
 QString Untranslated(std::string_view word);
 
 // Modal question without icons. True for "はい". Timers keep firing while it
-// waits.
-bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const BoxWords& words = Untranslated);
+// waits. Its text is as large as the game's `scale` makes it.
+bool AskYesNoBox(QWidget* parent, const QString& caption, const QString& text, const BoxWords& words = Untranslated,
+                 double scale = 1);
 
 // Opens the error box over `parent` and returns at once: the box blocks the
 // window's input, not its timers. `closed` runs once the player has closed it;
 // the box deletes itself then.
 QMessageBox* OpenErrorBox(QWidget* parent, const QString& caption, const QString& text,
-                          std::function<void()> closed, const BoxWords& words = Untranslated);
+                          std::function<void()> closed, const BoxWords& words = Untranslated, double scale = 1);
 
 }  // namespace magicshop::qt

@@ -22,7 +22,7 @@ bool QtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
   // The session has put the question in the window's language; the answers follow it.
   if (auto* game = dynamic_cast<GameWindow*>(window_.data())) {
     return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text),
-                       [game](std::string_view word) { return game->Translate(word); });
+                       [game](std::string_view word) { return game->Translate(word); }, game->ShownScale() / 100.0);
   }
   return AskYesNoBox(window_, FromUtf8(caption), FromUtf8(text));
 }

@@ -106,6 +106,8 @@ def main():
             shutil.copytree(os.path.join(assets, folder), os.path.join(work, folder))
         env = dict(os.environ, QT_QPA_PLATFORM='xcb')
         env.pop('WAYLAND_DISPLAY', None)
+        # The window's kept settings are the scratch folder's, never the player's.
+        env['XDG_CONFIG_HOME'] = os.path.join(work, 'config')
         wm = subprocess.Popen(['openbox', '--sm-disable'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         d = display.Display()
         check = d.intern_atom('_NET_SUPPORTING_WM_CHECK')

@@ -37,6 +37,9 @@ shots=${3:-}
 cd "$work"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# The window's kept settings (its size, its language) are a scratch folder's,
+# never the player's own.
+export XDG_CONFIG_HOME="$work/config"
 
 "$binary" >"$work/game.log" 2>&1 &
 game=$!
