@@ -227,7 +227,7 @@ TEST(BooksTest, AScriptedGameBooksEveryCoin) {
     EXPECT_EQ(taxDay, !added.empty() && added.front().cause == Cause::Tax);
   };
   constexpr long kTicks = 7000;
-  testing::PlayScriptedShop(*game.session, game.platform, kTicks, input);
+  testing::PlayScriptedShop(game.form(), game.platform, kTicks, input);
   for (Cause cause : {Cause::Sale, Cause::Purchase, Cause::Advertising, Cause::Expedition, Cause::Tax}) {
     EXPECT_GT(causes[static_cast<std::size_t>(cause)], 0u) << static_cast<int>(cause);
   }
