@@ -30,6 +30,30 @@ bool ForLanguage(const Pictures& pictures, const typename Pictures::value_type& 
   return true;
 }
 
+// Whether `image` has a picture of its own for some language.
+bool HasLanguages(std::span<const media::StoredPicture> stored, std::string_view image) {
+  for (const media::StoredPicture& picture : stored) {
+    if (picture.image == image && !picture.language.empty()) return true;
+  }
+  return false;
+}
+
+// Decodes each of `stored` for the session's language that `wanted` names and
+// puts it into its image.
+template <typename Wanted>
+void Put(Session& session, std::span<const media::StoredPicture> stored, Wanted wanted) {
+  for (const media::StoredPicture& picture : stored) {
+    const std::optional<std::size_t> index = session.IndexOf(picture.image);
+    if (!index || !wanted(picture, *index) || !ForLanguage(stored, picture, session.Language())) continue;
+    try {
+      const media::DecodedPicture decoded = media::Decode(picture);
+      if (TImage* image = ImageNamed(session, decoded.image)) image->Picture = decoded.picture;
+    } catch (const std::exception& error) {
+      session.Report(error.what());
+    }
+  }
+}
+
 }  // namespace
 
 void PutPictures(Session& session, std::span<const media::DecodedPicture> pictures) {
@@ -40,16 +64,15 @@ void PutPictures(Session& session, std::span<const media::DecodedPicture> pictur
 }
 
 void PutStoredPictures(Session& session, std::span<const media::StoredPicture> stored, bool seen) {
-  for (const media::StoredPicture& picture : stored) {
-    const std::optional<std::size_t> index = session.IndexOf(picture.image);
-    if (!index || Shown(session, *index) != seen || !ForLanguage(stored, picture, session.Language())) continue;
-    try {
-      const media::DecodedPicture decoded = media::Decode(picture);
-      if (TImage* image = ImageNamed(session, decoded.image)) image->Picture = decoded.picture;
-    } catch (const std::exception& error) {
-      session.Report(error.what());
-    }
-  }
+  Put(session, stored, [&session, seen](const media::StoredPicture&, std::size_t index) {
+    return Shown(session, index) == seen;
+  });
+}
+
+void PutLanguagePictures(Session& session, std::span<const media::StoredPicture> stored) {
+  Put(session, stored, [stored](const media::StoredPicture& picture, std::size_t) {
+    return HasLanguages(stored, picture.image);
+  });
 }
 
 }  // namespace magicshop::view

@@ -20,4 +20,9 @@ void PutPictures(Session& session, std::span<const media::DecodedPicture> pictur
 // others still go in.
 void PutStoredPictures(Session& session, std::span<const media::StoredPicture> stored, bool seen);
 
+// After a change of the session's language: the images that have a picture of
+// their own for some language (the title's and the ending's lettering) take
+// the one for the new language again; the others are left as they are.
+void PutLanguagePictures(Session& session, std::span<const media::StoredPicture> stored);
+
 }  // namespace magicshop::view
