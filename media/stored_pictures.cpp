@@ -7,7 +7,9 @@
 namespace magicshop::media {
 
 DecodedPicture Decode(const StoredPicture& stored) {
-  const std::string source = "stored picture of " + std::string(stored.image);
+  // Named apart by language too: a front end may keep pictures by their source.
+  std::string source = "stored picture of " + std::string(stored.image);
+  if (!stored.language.empty()) source += " (" + std::string(stored.language) + ")";
   return {stored.image, std::make_shared<const Picture>(DecodeJpeg(stored.jpeg, source)), stored.language};
 }
 

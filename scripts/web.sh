@@ -34,7 +34,7 @@ jobs=$(nproc)
 cmake -S . -B $out/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAGICSHOP_BUILD_GUI=OFF \
   -DMAGICSHOP_BUILD_TESTS=OFF -DMAGICSHOP_BUILD_BENCH=OFF >/dev/null
 cmake --build $out/native -j"$jobs" --target magicshop_assets magicshop_print_page_texts \
-  magicshop_print_page_names magicshop_print_page_fonts magicshop_print_title_frame
+  magicshop_print_page_names magicshop_print_page_fonts magicshop_print_title_frame magicshop_print_manifests
 assets=$repo/$out/native/assets
 
 # libjpeg-turbo from Debian's source, for WebAssembly, without SIMD. CMake's
@@ -67,7 +67,10 @@ mkdir -p $site $site.new
 if [ -f $site/bell.ogg ]; then cp -p $site/bell.ogg $site.new/; fi
 rm -rf $site
 mv $site.new $site
+# The manifest as it is, for a page whose scripts do not run, and one in each
+# language, of which the page links the one it speaks (the installed app's name).
 cp frontends/web/site/manifest.webmanifest $site/
+$out/native/tools/magicshop_print_manifests frontends/web/site/manifest.webmanifest $site
 web=$out/wasm/frontends/web
 # The fonts are the window's cuts, made by the build as web fonts; the page's
 # choice of language is the program's rule, built on its own.

@@ -24,5 +24,9 @@ void PutStoredPictures(Session& session, std::span<const media::StoredPicture> s
 // The same for `stored[which]` alone, so that a front end can decode them
 // one at a time, each in a short task of its own.
 void PutStoredPicture(Session& session, std::span<const media::StoredPicture> stored, std::size_t which, bool seen);
+// After a change of the session's language: the images that have a picture of
+// their own for some language (the title's and the ending's lettering) take
+// the one for the new language again; the others are left as they are.
+void PutLanguagePictures(Session& session, std::span<const media::StoredPicture> stored);
 
 }  // namespace magicshop::view

@@ -132,6 +132,9 @@ EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
   if (game && index >= 0 && static_cast<std::size_t>(index) < languages.size()) {
     game->screen->UseFontsOf(languages[static_cast<std::size_t>(index)]);
     game->session->SetLanguage(languages[static_cast<std::size_t>(index)]);
+    // The title's lettering in the new language's script.
+    magicshop::view::PutLanguagePictures(*game->session, magicshop::media::StoredPictures());
+    game->session->Show();
   }
 }
 // The player's pointer is a finger (1) or a mouse (0).

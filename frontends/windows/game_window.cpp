@@ -114,6 +114,7 @@ GameWindow::GameWindow(Platform& platform, std::string_view language)
                             form.clientHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
+  ledger_ = std::make_unique<LedgerWindow>(window_);
   dpi_ = DpiOf(window_);
   CreateControls();
   CreateHints();
@@ -219,6 +220,7 @@ void GameWindow::Rescale(UINT dpi) {
   box_font_ = game_fonts_.CreateAt(WindowForm().look, language_, MulDiv(message_height, static_cast<int>(dpi), 96));
   SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(box_font_), FALSE);
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scaled(kHintWidth));
+  ledger_->Rescale(box_font_, dpi);
 
   const FormDefinition& form = WindowForm();
   const RECT frame = FrameFor(Scaled(form.clientWidth), Scaled(form.clientHeight), dpi);
@@ -307,6 +309,7 @@ LRESULT GameWindow::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lpar
         if (const auto index = IndexOfWindow(reinterpret_cast<HWND>(lparam))) {
           session_.Click(*index);
           ShowFocus(session_.Focused());
+          ShowBooks();
         }
       }
       return 0;
@@ -327,7 +330,10 @@ LRESULT GameWindow::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       break;
     }
     case WM_TIMER:
-      if (wparam == kHeartbeat) session_.Tick();
+      if (wparam == kHeartbeat) {
+        session_.Tick();
+        ShowBooks();
+      }
       return 0;
     case kErrorBoxClosed:
       error_box_.reset();
@@ -468,10 +474,19 @@ bool GameWindow::PlaceHint(const NMHDR& header) {
 }
 
 bool GameWindow::TakeKey(const MSG& message) {
+  MSG for_books = message;
+  if (ledger_->TakeMessage(for_books)) return true;
   if (message.message != WM_KEYDOWN || !IsWindowEnabled(window_)) return false;
   if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
   if (message.wParam == VK_F1) {
     OpenHelp(session_.Form().State.BaseDir, language_);
+    return true;
+  }
+  if (message.wParam == VK_F2) {
+    // Drawn before it shows, so it opens with the figures of now.
+    ledger_shown_ = session_.Books().Revision();
+    ledger_->Show(session_.BookFigures());
+    ledger_->Open(box_font_, dpi_);
     return true;
   }
   const std::optional<view::Key> key = KeyOf(message.wParam);
@@ -482,6 +497,12 @@ bool GameWindow::TakeKey(const MSG& message) {
   }
   ShowFocus(session_.Focused());
   return true;
+}
+
+void GameWindow::ShowBooks() {
+  if (!ledger_->IsOpen() || session_.Books().Revision() == ledger_shown_) return;
+  ledger_shown_ = session_.Books().Revision();
+  ledger_->Show(session_.BookFigures());
 }
 
 bool GameWindow::Ask(const std::string& text, const std::string& caption) {

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "frontends/windows/box_window.h"
 #include "frontends/windows/game_font.h"
+#include "frontends/windows/ledger_window.h"
 #include "view/session.h"
 
 namespace magicshop::win {
@@ -73,6 +75,9 @@ class GameWindow : private view::Screen {
   void DrawFocusRing(std::size_t index, HWND control);
   void Forward(std::size_t index, int row, bool double_click);
   void Centre();
+  // The books' window follows the books, when anything was booked since it
+  // last showed them.
+  void ShowBooks();
 
   view::Session session_;
   std::string language_;
@@ -89,6 +94,8 @@ class GameWindow : private view::Screen {
   GameFonts game_fonts_;
   HFONT box_font_ = nullptr;  // the boxes' and hints'
   std::unique_ptr<BoxWindow> error_box_;
+  std::unique_ptr<LedgerWindow> ledger_;  // beside window_, made with it
+  std::uint64_t ledger_shown_ = 0;  // the books' revision the ledger shows
   bool attached_ = false;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// A player's game on the replay's clock, through a session: every customer is
-// sold to, herbs are bought, the shop advertises now and then and the
-// bodyguard goes to the forest. `input` runs each of the player's inputs and
-// each tick (Timer1Timer), so a caller can look at what each one did.
+// A player's game on the replay's clock: every customer is sold to, herbs are
+// bought, the shop advertises now and then and the bodyguard goes to the
+// forest. `input` runs each of the player's inputs and each tick
+// (Timer1Timer) on `form` (a session's, or one alone), so a caller can look
+// at what each one did.
 #include <cstdint>
 #include <functional>
 
@@ -13,8 +14,7 @@ namespace magicshop::testing {
 
 using Input = std::function<void(void (TForm1::*)())>;
 
-inline void PlayScriptedShop(view::Session& session, FakePlatform& platform, long ticks, const Input& input) {
-  TForm1& form = session.Form();
+inline void PlayScriptedShop(TForm1& form, FakePlatform& platform, long ticks, const Input& input) {
   GameState& s = form.State;
   std::int64_t milliseconds = 0;
   for (long tick = 1; tick <= ticks; ++tick) {

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   session.KeepBooksBeside(platform.slot);
   session.Form().State.Money = 3000;
   session.Run(&magicshop::TForm1::Button12Click);
-  magicshop::testing::PlayScriptedShop(session, platform, ticks, magicshop::testing::SessionInput(session));
+  magicshop::testing::PlayScriptedShop(session.Form(), platform, ticks, magicshop::testing::SessionInput(session));
   session.Run(&magicshop::TForm1::Button10Click);
   return platform.errors.empty() ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include "tests/support/scripted_shop.h"
 #include "view/languages.h"
 #include "view/ledger_figures.h"
+#include "view/ledger_tables.h"
 #include "view/session.h"
 
 namespace magicshop::view {
@@ -227,7 +228,7 @@ TEST(BooksTest, AScriptedGameBooksEveryCoin) {
     EXPECT_EQ(taxDay, !added.empty() && added.front().cause == Cause::Tax);
   };
   constexpr long kTicks = 7000;
-  testing::PlayScriptedShop(*game.session, game.platform, kTicks, input);
+  testing::PlayScriptedShop(game.form(), game.platform, kTicks, input);
   for (Cause cause : {Cause::Sale, Cause::Purchase, Cause::Advertising, Cause::Expedition, Cause::Tax}) {
     EXPECT_GT(causes[static_cast<std::size_t>(cause)], 0u) << static_cast<int>(cause);
   }
@@ -396,6 +397,20 @@ TEST(BooksTest, FiguresShowWhereTheMoneyWent) {
   EXPECT_EQ(f.latest[0].period, 2);
   EXPECT_EQ(f.latest[1].what, "Tax");
   EXPECT_EQ(f.latest[2].detail, "Knife x2");
+
+  // The same figures as the tables the windows show, a cell under each heading.
+  const std::vector<LedgerTable> tables = TablesOf(f);
+  ASSERT_EQ(tables.size(), 3u);
+  for (const LedgerTable& table : tables) {
+    ASSERT_EQ(table.rows.size(), table.name == "Latest entries" ? 3u : 2u) << table.name;
+    for (const auto& row : table.rows) EXPECT_EQ(row.size(), table.headings.size()) << table.name;
+  }
+  EXPECT_EQ(tables[0].rows[0], (std::vector<std::string>{"1", "100", "9", "0", "0", "0", "0", "27", "0", "64"}));
+  EXPECT_EQ(tables[0].headings[2], "Stock");
+  EXPECT_EQ(tables[1].rows[1], (std::vector<std::string>{"Healing Herb", "1", "40", "1", "9", "31"}));
+  EXPECT_EQ(tables[2].rows[2], (std::vector<std::string>{"1", "2", "Sale", "Knife x2", "60", "191"}));
+  EXPECT_TRUE(IsFigure("-27"));
+  EXPECT_FALSE(IsFigure("Knife x2"));
 }
 
 }  // namespace

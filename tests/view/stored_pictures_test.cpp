@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "tests/media/jpeg_fixtures.h"
@@ -75,7 +77,7 @@ TEST_F(StoredPicturesTest, DecodedPicturesGoIntoTheImagesOfTheirNamesOnly) {
 // a picture for another language goes nowhere.
 TEST_F(StoredPicturesTest, AnImageTakesThePictureOfTheSessionsLanguage) {
   const media::StoredPicture stored[] = {
-      {"Image6", square}, {"Image6", wide, "en"}, {"Image5", square}, {"Image5", wide, "de"}};
+      {"Image6", square}, {"Image6", wide, "en"}, {"Image5", square}, {"Image5", wide, "de"}, {"Image2", square}};
   const struct {
     const char* language;
     int title_width;  // Image6's
@@ -107,6 +109,25 @@ TEST_F(StoredPicturesTest, AnImageTakesThePictureOfTheSessionsLanguage) {
     EXPECT_EQ(form().Image6.Picture->Width, c.title_width) << "one at a time";
     EXPECT_EQ(form().Image5.Picture->Width, c.ending_width) << "one at a time";
   }
+
+  // A change of language in place: the lettered images follow it, and an
+  // image with one picture for all keeps the one it has.
+  PutStoredPictures(session, stored, true);
+  PutStoredPictures(session, stored, false);
+  const auto kept = form().Image2.Picture;
+  ASSERT_TRUE(kept);
+  // Each language's picture is named apart, as the page keeps pictures by name.
+  std::set<std::string> sources;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    session.SetLanguage(c.language);
+    PutLanguagePictures(session, stored);
+    EXPECT_EQ(form().Image6.Picture->Width, c.title_width);
+    EXPECT_EQ(form().Image5.Picture->Width, c.ending_width);
+    EXPECT_EQ(form().Image2.Picture, kept);
+    sources.insert(form().Image6.Picture->Source);
+  }
+  EXPECT_EQ(sources.size(), 2u) << "the Latin title and the one for the others";
 }
 
 }  // namespace

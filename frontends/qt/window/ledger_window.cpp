@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "view/ledger_tables.h"
+
 namespace magicshop::qt {
 
 namespace {
@@ -48,25 +50,23 @@ QTableWidget* NewTable(QWidget* parent) {
   return table;
 }
 
-void Fill(QTableWidget* table, const std::vector<std::string>& headings,
-          const std::vector<std::vector<std::string>>& rows) {
+void Fill(QTableWidget* table, const view::LedgerTable& shown) {
   table->clear();
-  table->setColumnCount(static_cast<int>(headings.size()));
-  table->setRowCount(static_cast<int>(rows.size()));
+  table->setColumnCount(static_cast<int>(shown.headings.size()));
+  table->setRowCount(static_cast<int>(shown.rows.size()));
   QStringList labels;
-  for (const std::string& heading : headings) labels << FromView(heading);
+  for (const std::string& heading : shown.headings) labels << FromView(heading);
   table->setHorizontalHeaderLabels(labels);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      const std::string& text = rows[r][c];
+  for (std::size_t r = 0; r < shown.rows.size(); ++r) {
+    for (std::size_t c = 0; c < shown.rows[r].size(); ++c) {
+      const std::string& text = shown.rows[r][c];
       auto* cell = new QTableWidgetItem(FromView(text));
-      // Figures line up on the right, words on the left.
-      const bool figure = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
-      cell->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      cell->setTextAlignment((view::IsFigure(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       table->setItem(static_cast<int>(r), static_cast<int>(c), cell);
     }
   }
   table->resizeColumnsToContents();
+  table->setAccessibleName(FromView(shown.name));
 }
 
 QChartView* NewChartView(QWidget* parent) {
@@ -98,8 +98,6 @@ QWidget* Page(QWidget* parent, QChartView*& chart, QTableWidget*& table) {
   layout->addWidget(table, 2);
   return page;
 }
-
-std::string Number(std::int64_t n) { return std::to_string(n); }
 
 }  // namespace
 
@@ -141,6 +139,7 @@ void LedgerWindow::Refresh() {
 
 void LedgerWindow::Draw(const LedgerFigures& f) {
   const auto word = [&f](LedgerWord w) { return f.Word(w); };
+  const std::vector<view::LedgerTable> tables = view::TablesOf(f);
   setWindowTitle(FromView(word(LedgerWord::Title)));
   tabs_->setTabText(0, FromView(word(LedgerWord::MoneyChart)));
   tabs_->setTabText(1, FromView(word(LedgerWord::PeriodsChart)));
@@ -186,15 +185,7 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
       s->attachAxis(x);
       s->attachAxis(y);
     }
-    std::vector<std::vector<std::string>> rows;
-    for (const LedgerFigures::EntryRow& e : f.latest) {
-      rows.push_back({Number(e.period), Number(e.tick), e.what, e.detail, Number(e.amount), Number(e.balance)});
-    }
-    Fill(money_table_,
-         {word(LedgerWord::Period), word(LedgerWord::Heartbeat), word(LedgerWord::What), word(LedgerWord::Detail),
-          word(LedgerWord::Amount), word(LedgerWord::Balance)},
-         rows);
-    money_table_->setAccessibleName(FromView(word(LedgerWord::Latest)));
+    Fill(money_table_, tables[2]);
   }
 
   // Each period: takings up, outgoings and tax down.
@@ -208,21 +199,11 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
     }
     auto* tax = new QBarSet(FromView(word(LedgerWord::Tax)));
     QStringList names;
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> headings{word(LedgerWord::Period), word(LedgerWord::Takings)};
-    for (std::size_t k = 0; k < view::kOutgoingCount; ++k) {
-      headings.push_back(word(view::WordOf(static_cast<view::Outgoing>(k))));
-    }
-    for (LedgerWord w : {LedgerWord::Tax, LedgerWord::Other, LedgerWord::Profit}) headings.push_back(word(w));
     for (const LedgerFigures::PeriodRow& p : f.periods) {
       names << FromView(p.name);
       *takings << static_cast<qreal>(p.takings);
       for (std::size_t k = 0; k < view::kOutgoingCount; ++k) *outgoings[k] << -static_cast<qreal>(p.outgoings[k]);
       *tax << -static_cast<qreal>(p.tax);
-      std::vector<std::string> row{p.name, Number(p.takings)};
-      for (std::int64_t v : p.outgoings) row.push_back(Number(v));
-      for (std::int64_t v : {p.tax, p.other, p.profit}) row.push_back(Number(v));
-      rows.push_back(std::move(row));
     }
     bars->append(takings);
     for (QBarSet* set : outgoings) bars->append(set);
@@ -240,8 +221,7 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
     // Never an empty range: nice numbers of nothing are no numbers.
     y->setRange(std::min(-1.0, y->min()), std::max(1.0, y->max()));
     y->applyNiceNumbers();
-    Fill(period_table_, headings, rows);
-    period_table_->setAccessibleName(FromView(word(LedgerWord::PeriodsChart)));
+    Fill(period_table_, tables[0]);
   }
 
   // What sells, and what its stock earned.
@@ -272,16 +252,7 @@ void LedgerWindow::Draw(const LedgerFigures& f) {
     bars->attachAxis(y);
     x->setRange(0, std::max(1.0, x->max()));
     x->applyNiceNumbers();
-    std::vector<std::vector<std::string>> rows;
-    for (const LedgerFigures::ItemRow& item : f.items) {
-      rows.push_back({item.item, Number(item.sold), Number(item.takings), Number(item.bought), Number(item.spent),
-                      Number(item.earned)});
-    }
-    Fill(item_table_,
-         {word(LedgerWord::Item), word(LedgerWord::Sold), word(LedgerWord::Takings), word(LedgerWord::Bought),
-          word(LedgerWord::Spent), word(LedgerWord::Earned)},
-         rows);
-    item_table_->setAccessibleName(FromView(word(LedgerWord::BestSellers)));
+    Fill(item_table_, tables[1]);
   }
 }
 

@@ -44,6 +44,10 @@ const Texts = {
     Texts.current = Texts.languages().includes(language) ? language : 'ja';
     document.documentElement.lang = Texts.current.replace(/_/g, '-');
     document.title = Texts.get('title');
+    // The app a player installs is named in the language the page speaks
+    // (the build writes a manifest for each).
+    const manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) manifest.href = 'manifest-' + Texts.current + '.webmanifest';
     for (const el of document.querySelectorAll('[data-text]')) el.textContent = Texts.get(el.dataset.text);
     const help = document.getElementById('help');
     // The build names the page of each language (HelpPages, page_texts.js).

@@ -272,6 +272,20 @@ const first = style.fontFamily.split(',')[0].trim().replace(/^["']|["']$/g, '');
 return [first, document.fonts.check(style.fontSize + ' "' + first + '"', el.textContent)];"""
 
 
+# The manifest the page links now, as the browser would fetch it to install
+# the app: its name, short name and language.
+LINKED_MANIFEST = """
+const done = arguments[arguments.length - 1];
+const link = document.querySelector('link[rel="manifest"]');
+fetch(link.href).then((r) => r.json()).then((m) => done([m.name, m.short_name, m.lang]))
+  .catch((e) => done(String(e)));"""
+
+# What the title's picture shows, as the page drew it.
+TITLE_PICTURE = """
+const el = Controls.els.find((e) => e && e.dataset.control === 'Image6');
+return el.toDataURL();"""
+
+
 def play_in_language(game, url, save, run):
     """A browser in another language: nothing of another writing is shown over
     a short play (the title, a new game, a question, a load, a customer's
@@ -299,6 +313,21 @@ def play_in_language(game, url, save, run):
         fail(f'{run["browser"]} browser got lang {d.execute_script("return document.documentElement.lang")!r}, '
              f'title {d.title!r}')
     only_its_own('title')
+    manifest = d.execute_async_script(LINKED_MANIFEST)
+    if manifest[0] != run['caption'] or manifest[2] != name or run['foreign'].search(manifest[1]):
+        fail(f'the {name} page links the manifest {manifest}')
+    if name == 'en':
+        # The title's lettering follows a change of language in place, and back.
+        switcher = d.find_element(By.ID, 'language')
+        latin = wait_for('the title drawn', lambda: d.execute_script(TITLE_PICTURE))
+        Select(switcher).select_by_value('ja')
+        wait_for('the Japanese title', lambda: JAPANESE.search(game.text('Button12') or ''))
+        wait_for('the Japanese lettering', lambda: d.execute_script(TITLE_PICTURE) != latin)
+        if d.execute_async_script(LINKED_MANIFEST)[0] != CAPTION:
+            fail(f'the Japanese page links the manifest {d.execute_async_script(LINKED_MANIFEST)}')
+        Select(switcher).select_by_value('en')
+        wait_for('the English title', lambda: game.text('Button12') and not JAPANESE.search(game.text('Button12')))
+        wait_for('the Latin lettering again', lambda: d.execute_script(TITLE_PICTURE) == latin)
     if 'font' in run:
         wait_for(f'{run["font"]} on the title', lambda: d.execute_script(LABEL_FONT, 'Button12') == [run['font'], True])
     game.click('Button12')

@@ -5,8 +5,10 @@
 //   control <name> <class> <flags> <left,top,right,bottom> <text>
 //   line <name> <row> <selected 0|1> <left,top,right,bottom> <text>
 // flags: v shown, e enabled, c checked; rectangles on the screen. A box's
-// controls are named by their class.
+// controls are named by their class. A list view's line is its cells joined
+// by " | ", read from the game's memory as a screen reader reads it.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <string>
@@ -50,6 +52,39 @@ std::string NameOf(HWND control, bool game) {
   return Utf8(ClassOf(control));
 }
 
+// A list view's cells live in the game's process: the item asked for and its
+// text are put there and read back.
+void ListViewLines(HWND control, const std::string& name) {
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(control, &process_id);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
+  if (process == nullptr) return;
+  constexpr int kLongest = 512;
+  const SIZE_T size = sizeof(LVITEMW) + kLongest * sizeof(wchar_t);
+  auto* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
+  HWND header = reinterpret_cast<HWND>(SendMessageW(control, LVM_GETHEADER, 0, 0));
+  const int columns = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+  const int rows = static_cast<int>(SendMessageW(control, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; remote != nullptr && row < rows; ++row) {
+    std::wstring line;
+    for (int column = 0; column < columns; ++column) {
+      LVITEMW item{};
+      item.iSubItem = column;
+      item.cchTextMax = kLongest;
+      item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(LVITEMW));
+      wchar_t text[kLongest] = {};
+      if (!WriteProcessMemory(process, remote, &item, sizeof(item), nullptr)) break;
+      SendMessageW(control, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote));
+      ReadProcessMemory(process, remote + sizeof(LVITEMW), text, sizeof(text) - sizeof(wchar_t), nullptr);
+      line += (column > 0 ? L" | " : L"") + std::wstring(text);
+    }
+    const bool selected = SendMessageW(control, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) != 0;
+    std::printf("line\t%s\t%d\t%d\t%s\t%s\n", name.c_str(), row, selected ? 1 : 0, "0,0,0,0", Utf8(line).c_str());
+  }
+  if (remote != nullptr) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+}
+
 BOOL CALLBACK Control(HWND control, LPARAM game) {
   RECT r;
   GetWindowRect(control, &r);
@@ -61,6 +96,7 @@ BOOL CALLBACK Control(HWND control, LPARAM game) {
   const std::string name = NameOf(control, game != 0);
   std::printf("control\t%s\t%s\t%s\t%s\t%s\n", name.c_str(), Utf8(kind).c_str(), flags.c_str(), RectOf(r).c_str(),
               Utf8(TextOf(control)).c_str());
+  if (_wcsicmp(kind.c_str(), WC_LISTVIEWW) == 0) ListViewLines(control, name);
   if (_wcsicmp(kind.c_str(), L"ListBox") == 0) {
     const LRESULT count = SendMessageW(control, LB_GETCOUNT, 0, 0);
     const LRESULT selected = SendMessageW(control, LB_GETCURSEL, 0, 0);
@@ -79,7 +115,7 @@ BOOL CALLBACK Control(HWND control, LPARAM game) {
 
 BOOL CALLBACK TopLevel(HWND window, LPARAM) {
   const std::wstring kind = ClassOf(window);
-  if (kind != L"MagicShopWindow" && kind != L"MagicShopBox") return TRUE;
+  if (kind != L"MagicShopWindow" && kind != L"MagicShopBox" && kind != L"MagicShopLedger") return TRUE;
   if (!IsWindowVisible(window)) return TRUE;
   RECT r;
   GetWindowRect(window, &r);

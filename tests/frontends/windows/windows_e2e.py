@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The Windows game played end to end under Wine on a virtual X display, with
 the mouse (xdotool), its controls read back through Windows (window_texts.exe):
-the title, a new game, a purchase; a save the Linux build wrote, loaded after
+the title, a new game, a purchase, and the books (F2) showing it beside the
+game, closed with Esc; a save the Linux build wrote, loaded after
 the question (a damaged one refused in an error box first); a customer who
 comes by the rules, with the bell heard on a
 PulseAudio null sink, and a sale; a save that the
 Linux build reads; quitting, starting again and loading; and the English game
-with no Japanese in any control. With the installer: installed silently, the
+with no Japanese in any control, its books in English. With the installer: installed silently, the
 game started from its Start-menu entry's program, a save kept in the
 player's folder, and uninstalled leaving that save.
 
@@ -59,12 +60,25 @@ class Screen:
         self.controls = {}  # name -> (class, flags, rect, text), the game window's
         self.lines = {}  # name -> [(text, selected, rect)]
         self.box = None  # the open box: caption, text, buttons [(text, rect)]
+        self.ledger = None  # the books' window: caption, labels, tables [[line]], button
         for row in output.splitlines():
             field = row.split('\t')
             if field[0] == 'window':
                 self.windows.append((field[1], rect(field[2]), field[3] if len(field) > 3 else ''))
                 if field[1] == 'MagicShopBox':
                     self.box = {'caption': field[3] if len(field) > 3 else '', 'text': '', 'buttons': []}
+                if field[1] == 'MagicShopLedger':
+                    self.ledger = {'caption': field[3] if len(field) > 3 else '', 'labels': [], 'tables': [],
+                                   'button': None}
+            elif self.windows and self.windows[-1][0] == 'MagicShopLedger':
+                if field[0] == 'control' and field[2].lower() == 'static':
+                    self.ledger['labels'].append(field[5])
+                elif field[0] == 'control' and field[2].lower() == 'button':
+                    self.ledger['button'] = field[5]
+                elif field[0] == 'control' and field[2] == 'SysListView32':
+                    self.ledger['tables'].append([])
+                elif field[0] == 'line' and self.ledger['tables']:
+                    self.ledger['tables'][-1].append(field[5])
             elif field[0] == 'control' and self.windows[-1][0] == 'MagicShopBox':
                 if field[2].lower() == 'button':
                     self.box['buttons'].append((field[5], rect(field[4])))
@@ -87,6 +101,22 @@ class Screen:
 
     def list_lines(self, name):
         return [line[0] for line in self.lines.get(name, [])]
+
+
+def key(name, env):
+    subprocess.run(['xdotool', 'key', name], env=env, check=True)
+
+
+def open_books(game, env):
+    """F2 opens the books beside the game: their window, once it shows its tables."""
+    key('F2', env)
+    return wait_for('the books', lambda: (lambda l: l if l and len(l['tables']) == 3 else None)(game.screen().ledger))
+
+
+def close_books(game, env):
+    """Esc closes the books, and the game's window has the keys again."""
+    key('Escape', env)
+    wait_for('the books to close', lambda: game.screen().ledger is None)
 
 
 def rect(text):
@@ -282,6 +312,18 @@ def main():
         game.click('Button1')
         wait_for('the purchase on the shelf', lambda: len(game.screen().list_lines('ListBox1')) == 1)
         wait_for('the purchase paid', lambda: (game.money() or money) < money)
+
+        # The books: the purchase among the latest entries, the balance the
+        # money shown; the game goes on beside them.
+        books = open_books(game, env)
+        latest = books['tables'][2]
+        if books['caption'] != '帳簿' or books['button'] != '閉じる' or '最近の記録' not in books['labels'] or \
+                not latest or latest[0].split(' | ')[2] != '仕入れ' or latest[0].split(' | ')[5] != str(game.money()):
+            fail(f'the books: {books}')
+        if not game.screen().caption():
+            fail('the game went with the books open')
+        shoot(shots, 'windows-ledger.png', env)
+        close_books(game, env)
         game.click('Button11')
         game.wait_exit()
 
@@ -396,12 +438,18 @@ def main():
         game.answer('Yes')
         wait_for('the shop', lambda: not game.screen().shown('Panel6'))
         english_only(game.screen(), 'the English shop')
+        books = open_books(game, env)
+        if books['caption'] != 'Ledger' or books['button'] != 'Close' or \
+                JAPANESE.search(' '.join(books['labels'])):
+            fail(f'the English books: {books}')
+        shoot(shots, 'windows-ledger-english.png', env)
+        close_books(game, env)
         game.click('Button11')
         game.wait_exit()
         if installer:
             install_and_play(installer, texts, env)
         print('windows game under Wine: title, new game, purchase, Linux save loaded, customer, sale, '
-              'save read by Linux, quit, load again, English' + (', installed and uninstalled' if installer else ''))
+              'books (F2, Esc), save read by Linux, quit, load again, English with its books' + (', installed and uninstalled' if installer else ''))
     finally:
         if game:
             game.stop()
