@@ -4,14 +4,26 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "view/picture_drawing.h"
+
 namespace magicshop::qt {
+
+namespace {
+
+// The drawing's pixels as an image of the picture's size in points.
+QImage ImageOf(const Picture& drawing, const Picture& picture) {
+  QImage image(drawing.Rgb.data(), drawing.Width, drawing.Height, drawing.Width * 3, QImage::Format_RGB888);
+  image.setDevicePixelRatio(static_cast<qreal>(drawing.Width) / picture.Width);
+  return image;
+}
+
+}  // namespace
 
 void ImageWidget::SetPicture(std::shared_ptr<const Picture> picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);
   if (picture_ && picture_->Width > 0 && picture_->Height > 0) {
-    image_ = QImage(picture_->Rgb.data(), picture_->Width, picture_->Height, picture_->Width * 3,
-                    QImage::Format_RGB888);
+    image_ = ImageOf(view::DrawingFor(*picture_, devicePixelRatioF()), *picture_);
   } else {
     image_ = QImage();
   }
@@ -21,8 +33,12 @@ void ImageWidget::SetPicture(std::shared_ptr<const Picture> picture) {
 void ImageWidget::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter painter(this);
+  // The screen's pixel ratio and any scaling of the game's window above it.
+  const double ratio = painter.deviceTransform().m11();
+  const Picture& drawing = view::DrawingFor(*picture_, ratio);
+  if (image_.constBits() != drawing.Rgb.data()) image_ = ImageOf(drawing, *picture_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QPoint(0, 0), image_);
+  painter.drawImage(QRectF(0, 0, picture_->Width, picture_->Height), image_);
 }
 
 void PanelWidget::SetCaption(const QString& caption) {

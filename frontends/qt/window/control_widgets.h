@@ -16,6 +16,8 @@ class ImageWidget : public QWidget {
  public:
   using QWidget::QWidget;
   void SetPicture(std::shared_ptr<const Picture> picture);
+  // The drawing painted last: the picture's own, or its larger one on a dense
+  // screen or a scaled game, with its device pixel ratio.
   const QImage& Shown() const { return image_; }
 
  protected:
