@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "frontends/web/page_screen.h"
 #include "frontends/web/web_platform.h"
 #include "files/file_slot.h"
+#include "media/double_drawing.h"
 #include "media/stored_pictures.h"
 #include "view/focus.h"
 #include "view/languages.h"
@@ -83,6 +86,26 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void web_after_first_frame() {
   if (!game) return;
   magicshop::view::PutStoredPictures(*game->session, magicshop::media::StoredPictures(), false);
+  game->session->Show();
+}
+// The larger drawings' pack is in (a dense screen loads it): the stored
+// pictures go in again, each with its larger drawing from the pack's stored/,
+// named as the build names them ("<image>[.<language>]@2x.jpg"). The game's
+// other pictures find theirs beside them as they are read.
+EMSCRIPTEN_KEEPALIVE void web_larger_pictures() {
+  if (!game) return;
+  const auto stored = magicshop::media::StoredPictures();
+  std::vector<std::vector<std::uint8_t>> larger(stored.size());
+  std::vector<magicshop::media::StoredPicture> with_larger(stored.begin(), stored.end());
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    std::string name = std::string(kGameFolder) + "/stored/" + std::string(stored[i].image);
+    if (!stored[i].language.empty()) name += "." + std::string(stored[i].language);
+    std::ifstream in(magicshop::media::DoubleDrawingPath(name + ".jpg"), std::ios::binary);
+    larger[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    with_larger[i].jpeg_double = larger[i];
+  }
+  magicshop::view::PutStoredPictures(*game->session, with_larger, true);
+  magicshop::view::PutStoredPictures(*game->session, with_larger, false);
   game->session->Show();
 }
 // The page's hint box for control `index` has been filled and measured: where
