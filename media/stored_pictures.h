@@ -19,6 +19,8 @@ struct StoredPicture {
   // The language whose game shows it, in place of the one without a language;
   // empty: every other language's.
   std::string_view language = {};
+  // The same picture drawn at twice its size; empty where the build has none.
+  std::span<const std::uint8_t> jpeg_double = {};
 };
 
 // The built-in pictures (empty when the build had none to embed).
@@ -30,8 +32,9 @@ struct DecodedPicture {
   std::string_view language = {};
 };
 
-// Decodes one stored picture, touching no game state, so on any thread;
-// throws PlatformError naming the image if it cannot be decoded.
+// Decodes one stored picture and its larger drawing (Picture::Double), touching
+// no game state, so on any thread; throws PlatformError naming the image if
+// it cannot be decoded.
 DecodedPicture Decode(const StoredPicture& stored);
 
 // Decodes them all, as Decode does.

@@ -50,4 +50,5 @@ scripts/web.sh --build-only
 /usr/bin/python3 tests/frontends/web/page_help_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_save_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_ledger_e2e.py build-web/site
+/usr/bin/python3 tests/frontends/web/page_pictures_e2e.py build-web/site
 tests/frontends/web/replay_compare.sh build/tests/frontends/web/replay_driver build-web/wasm/frontends/web/magicshop_replay.js

@@ -74,7 +74,7 @@ $out/native/tools/magicshop_print_manifests frontends/web/site/manifest.webmanif
 web=$out/wasm/frontends/web
 # The fonts are the window's cuts, made by the build as web fonts; the page's
 # choice of language is the program's rule, built on its own.
-cp $web/magicshop.js $web/magicshop.wasm $web/magicshop.data $web/img.js $web/img.data $web/ipagp-game.woff2 $web/notosanssc-game.woff2 \
+cp $web/magicshop.js $web/magicshop.wasm $web/magicshop.data $web/img.js $web/img.data $web/img2x.js $web/img2x.data $web/ipagp-game.woff2 $web/notosanssc-game.woff2 \
   $web/language_choice.js $site/
 # The app's icons, from the same generator as the pictures.
 cp "$assets/icons/192x192.png" $site/icon-192.png

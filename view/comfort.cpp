@@ -25,7 +25,7 @@ int ScaleOf(const std::optional<std::string>& text) {
   const char* end = text->data() + text->size();
   const auto [at, error] = std::from_chars(text->data(), end, percent);
   if (error != std::errc{} || at != end) return Comfort{}.scale;
-  return std::ranges::find(kScaleSteps, percent) != kScaleSteps.end() ? percent : Comfort{}.scale;
+  return std::find(kScaleSteps.begin(), kScaleSteps.end(), percent) != kScaleSteps.end() ? percent : Comfort{}.scale;
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ Comfort ComfortFrom(const ReadSetting& read) {
   comfort.sound = BoolOf(read(kSoundSetting)).value_or(comfort.sound);
   if (const std::optional<std::string> language = read(kLanguageSetting)) {
     const std::vector<std::string> languages = Languages();
-    if (std::ranges::find(languages, *language) != languages.end()) comfort.language = *language;
+    // std::find: the page's compiler has no std::ranges::find.
+    if (std::find(languages.begin(), languages.end(), *language) != languages.end()) comfort.language = *language;
   }
   return comfort;
 }

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "frontends/web/page_screen.h"
 #include "frontends/web/web_platform.h"
 #include "files/file_slot.h"
+#include "media/double_drawing.h"
 #include "media/stored_pictures.h"
 #include "view/focus.h"
 #include "view/languages.h"
@@ -93,6 +96,26 @@ EMSCRIPTEN_KEEPALIVE int web_after_first_frame(int picture) {
   magicshop::view::PutStoredPicture(*game->session, stored, static_cast<std::size_t>(picture), false);
   game->session->Show();
   return static_cast<std::size_t>(picture) + 1 < stored.size() ? 1 : 0;
+}
+// The larger drawings' pack is in (a dense screen loads it): the stored
+// pictures go in again, each with its larger drawing from the pack's stored/,
+// named as the build names them ("<image>[.<language>]@2x.jpg"). The game's
+// other pictures find theirs beside them as they are read.
+EMSCRIPTEN_KEEPALIVE void web_larger_pictures() {
+  if (!game) return;
+  const auto stored = magicshop::media::StoredPictures();
+  std::vector<std::vector<std::uint8_t>> larger(stored.size());
+  std::vector<magicshop::media::StoredPicture> with_larger(stored.begin(), stored.end());
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    std::string name = std::string(kGameFolder) + "/stored/" + std::string(stored[i].image);
+    if (!stored[i].language.empty()) name += "." + std::string(stored[i].language);
+    std::ifstream in(magicshop::media::DoubleDrawingPath(name + ".jpg"), std::ios::binary);
+    larger[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    with_larger[i].jpeg_double = larger[i];
+  }
+  magicshop::view::PutStoredPictures(*game->session, with_larger, true);
+  magicshop::view::PutStoredPictures(*game->session, with_larger, false);
+  game->session->Show();
 }
 // The page's hint box for control `index` has been filled and measured: where
 // it goes.

@@ -28,9 +28,11 @@ EM_JS(void, js_progress, (int index, int min, int max, int position), { Controls
 EM_JS(int, js_kept_picture, (int index, int width, int height, const char* source), {
   return Controls.keptPicture(index, width, height, UTF8ToString(source)) ? 1 : 0;
 });
-EM_JS(void, js_picture, (int index, int width, int height, const unsigned char* rgba, const char* source), {
-  Controls.picture(index, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4), UTF8ToString(source));
+EM_JS(void, js_picture, (int index, int width, int height, int density, const unsigned char* rgba, const char* source), {
+  Controls.picture(index, width, height, density, HEAPU8.subarray(rgba, rgba + width * height * 4),
+                   UTF8ToString(source));
 });
+EM_JS(double, js_pixel_ratio, (), { return Fit.ratio(); });
 EM_JS(void, js_hint, (int index, const char* text), { Tooltip.set(index, UTF8ToString(text)); });
 EM_JS(int, js_rect, (int index, double* area), {
   const r = Tooltip.rect(index);
@@ -99,9 +101,10 @@ void PageProgress(int index, int min, int max, int position) { js_progress(index
 bool PageKeptPicture(int index, int width, int height, const char* source) {
   return js_kept_picture(index, width, height, source) != 0;
 }
-void PagePicture(int index, int width, int height, const std::uint8_t* rgba, const char* source) {
-  js_picture(index, width, height, rgba, source);
+void PagePicture(int index, int width, int height, int density, const std::uint8_t* rgba, const char* source) {
+  js_picture(index, width, height, density, rgba, source);
 }
+double PagePixelRatio() { return js_pixel_ratio(); }
 void PageFocus(int index, int inset, int dark, int light) { js_focus(index, inset, dark, light); }
 void PageAccess(int index, const PageAccessible& a) {
   js_access(index, a.role, a.name, a.exposed ? 1 : 0, a.enabled ? 1 : 0, a.checked ? 1 : 0, a.selection, a.min, a.max,

@@ -32,7 +32,12 @@ void PageProgress(int index, int min, int max, int position);
 // kept of that file at that size, or answers false; PagePicture draws
 // `rgba`, four bytes a pixel (none: an empty picture).
 bool PageKeptPicture(int index, int width, int height, const char* source);
-void PagePicture(int index, int width, int height, const std::uint8_t* rgba, const char* source);
+// `density`: the picture's pixels to a pixel of the game (2 for its larger
+// drawing); the page draws it into its box at the game's size.
+void PagePicture(int index, int width, int height, int density, const std::uint8_t* rgba, const char* source);
+// The screen's pixels to a pixel of the game: the device's ratio times the
+// game's scale on the page.
+double PagePixelRatio();
 // The control that has the keyboard (-1: none), with its focus rectangle
 // `inset` pixels inside its box; the dark and light dots' colours are 0xRRGGBB.
 void PageFocus(int index, int inset, int dark, int light);

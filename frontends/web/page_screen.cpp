@@ -9,6 +9,7 @@
 #include "view/colors.h"
 #include "view/fonts.h"
 #include "view/layout.h"
+#include "view/picture_drawing.h"
 
 namespace magicshop::web {
 
@@ -145,13 +146,16 @@ void PageScreen::ShowHint(std::size_t index, const std::string& hint) {
 }
 
 // The page draws four bytes a pixel. Widening the picture here, compiled,
-// spares the page a loop over every pixel in script at its first frames.
+// spares the page a loop over every pixel in script at its first frames. A
+// dense screen is given the picture's larger drawing, to fill the same box.
 void PageScreen::ShowPicture(int index, const Picture& picture) {
-  const char* source = picture.Source.c_str();
-  if (!picture.Source.empty() && PageKeptPicture(index, picture.Width, picture.Height, source)) return;
-  const std::size_t pixels = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
-  if (picture.Rgb.size() < pixels * 3) {
-    PagePicture(index, 0, 0, nullptr, "");
+  const Picture& drawing = view::DrawingFor(picture, PagePixelRatio());
+  const int density = drawing.Width / picture.Width;
+  const char* source = drawing.Source.c_str();
+  if (!drawing.Source.empty() && PageKeptPicture(index, drawing.Width, drawing.Height, source)) return;
+  const std::size_t pixels = static_cast<std::size_t>(drawing.Width) * static_cast<std::size_t>(drawing.Height);
+  if (drawing.Rgb.size() < pixels * 3) {
+    PagePicture(index, 0, 0, 1, nullptr, "");
     return;
   }
   // Every byte is written below, so the room is not cleared first.
@@ -159,7 +163,7 @@ void PageScreen::ShowPicture(int index, const Picture& picture) {
     rgba_.reset(new std::uint8_t[pixels * 4]);
     rgba_size_ = pixels * 4;
   }
-  const std::uint8_t* in = picture.Rgb.data();
+  const std::uint8_t* in = drawing.Rgb.data();
   std::uint8_t* out = rgba_.get();
   for (std::size_t p = 0; p < pixels; ++p, in += 3, out += 4) {
     out[0] = in[0];
@@ -167,7 +171,7 @@ void PageScreen::ShowPicture(int index, const Picture& picture) {
     out[2] = in[2];
     out[3] = 255;
   }
-  PagePicture(index, picture.Width, picture.Height, rgba_.get(), source);
+  PagePicture(index, drawing.Width, drawing.Height, density, rgba_.get(), source);
 }
 
 void PageScreen::ShowControl(std::size_t index, const view::ControlFace& face, const view::Box& box,
@@ -192,7 +196,7 @@ void PageScreen::ShowControl(std::size_t index, const view::ControlFace& face, c
       if (face.picture && face.picture->Width > 0 && face.picture->Height > 0) {
         ShowPicture(i, *face.picture);
       } else {
-        PagePicture(i, 0, 0, nullptr, "");
+        PagePicture(i, 0, 0, 1, nullptr, "");
       }
       break;
     default: break;

@@ -16,6 +16,8 @@ import re
 import sys
 
 STAMPED = ('index.html', 'sw.js')
+# The pack of the pictures' larger drawings (pack.js), for dense screens only.
+LARGER_PACK = 'img2x.'
 
 
 def main():
@@ -44,10 +46,13 @@ def main():
     for name in files:
         digest.update(name.encode() + b'\0' + (site / name).read_bytes() + b'\0')
     version = digest.hexdigest()[:16]
-    kept = ['./', 'index.html', *[f for f in files if f != 'sw.js']]
+    # The larger drawings' pack is fetched by dense screens alone, and kept then.
+    larger = [f for f in files if f.startswith(LARGER_PACK)]
+    kept = ['./', 'index.html', *[f for f in files if f != 'sw.js' and f not in larger]]
     (site / 'index.html').write_text(templates['index.html'].replace('@VERSION@', version), encoding='utf-8')
     (site / 'sw.js').write_text(templates['sw.js'].replace('@VERSION@', version)
-                                .replace('@FILES@', ', '.join(json.dumps(f) for f in kept)), encoding='utf-8')
+                                .replace('@FILES@', ', '.join(json.dumps(f) for f in kept))
+                                .replace('@LARGER@', ', '.join(json.dumps(f) for f in larger)), encoding='utf-8')
     print(version)
 
 

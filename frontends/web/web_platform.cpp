@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "media/double_drawing.h"
 #include "media/jpeg_decoder.h"
 #include "media/load_messages.h"
 #include "media/midi_file.h"
@@ -47,7 +48,7 @@ constexpr std::size_t kRecentPictures = 16;
 WebPlatform::WebPlatform(std::string slot_path)
     : pictures_(kRecentPictures,
                 [this](const std::string& path) {
-                  return media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory()));
+                  return media::DecodeWithDouble(path, media::NameInGameFolder(path, CurrentDirectory()));
                 }),
       slot_(std::move(slot_path)) {}
 

@@ -17,6 +17,9 @@ struct Picture {
   int Height = 0;
   std::vector<std::uint8_t> Rgb;
   std::string Source;  // the file it came from, for messages and tests
+  // The same picture drawn at twice the size, for a screen with more pixels
+  // than points; none when there is no such drawing. No rule looks at it.
+  std::shared_ptr<const Picture> Double;
 };
 
 // A failure of the platform (a picture or sound that cannot be loaded). It ends

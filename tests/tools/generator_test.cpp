@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "asset_files.h"
+#include "media/double_drawing.h"
 
 namespace magicshop::testing {
 namespace {
@@ -20,7 +21,10 @@ TEST(GeneratorTest, DrawsTheSameBytesAgain) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   std::vector<std::string> files = {"midi/bell.mid", kIconSvgPath, kMaskableIconPath};
-  for (const ExpectedPicture& p : ExpectedPictures()) files.push_back(p.path);
+  for (const ExpectedPicture& p : ExpectedPictures()) {
+    files.push_back(p.path);
+    files.push_back(media::DoubleDrawingPath(p.path));
+  }
   for (const ExpectedIcon& i : ExpectedIcons()) files.push_back(i.path);
   for (const std::string& f : files) {
     SCOPED_TRACE(f);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "asset_files.h"
+#include "media/double_drawing.h"
 
 namespace magicshop::testing {
 namespace {
@@ -91,6 +92,24 @@ TEST(PictureFilesTest, EveryPictureIsABaselineJpegOfItsSize) {
     EXPECT_EQ(pic.width, want.width);
     EXPECT_EQ(pic.height, want.height);
     EXPECT_GT(Spread(pic.rgb), 20.0) << "the picture is nearly one flat colour";
+  }
+}
+
+// Every picture is drawn again at twice its size beside it, under the name the
+// programs look for, and it is the same scene: the rule that pairs them takes it.
+TEST(PictureFilesTest, EveryPictureIsDrawnAgainAtTwiceItsSize) {
+  for (const ExpectedPicture& want : ExpectedPictures()) {
+    const std::string larger_path = media::DoubleDrawingPath(want.path);
+    SCOPED_TRACE(larger_path);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_NO_THROW(bytes = ReadBytes(AssetDir() + "/" + larger_path));
+    EXPECT_EQ(FrameMarker(bytes), 0xC0) << "not a baseline JPEG";
+    Decoded larger = DecodeJpeg(bytes);
+    EXPECT_EQ(larger.width, want.width * 2);
+    EXPECT_EQ(larger.height, want.height * 2);
+    Decoded single = DecodeJpeg(ReadBytes(AssetDir() + "/" + want.path));
+    EXPECT_TRUE(media::IsDoubleOf(Picture{larger.width, larger.height, larger.rgb, {}, {}},
+                                  Picture{single.width, single.height, single.rgb, {}, {}}));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "tests/media/jpeg_fixtures.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_screen.h"
+#include "view/picture_drawing.h"
 #include "view/session.h"
 
 namespace magicshop::view {
@@ -50,6 +51,27 @@ TEST_F(StoredPicturesTest, TheTitlesPictureGoesInFirstAndTheOthersAfter) {
     EXPECT_EQ(image->Picture->Width, 20) << image->Name;
   }
   EXPECT_EQ(screen.error_box_count, 0);
+}
+
+// A stored picture's larger drawing goes in with it, and a dense screen is
+// given that drawing; a picture without one is given itself at every ratio.
+TEST_F(StoredPicturesTest, TheLargerDrawingGoesInAndDenseScreensAreGivenIt) {
+  const std::vector<std::uint8_t> larger = testing::EncodeJpeg({.width = 80, .height = 20});
+  const media::StoredPicture stored[] = {{"Image6", wide, "", larger}, {"Image1", square}};
+  PutStoredPictures(session, stored, false);
+  PutStoredPictures(session, stored, true);
+  ASSERT_TRUE(form().Image6.Picture);
+  ASSERT_TRUE(form().Image1.Picture);
+  const Picture& title = *form().Image6.Picture;
+  const Picture& plain = *form().Image1.Picture;
+  const struct {
+    double ratio;
+    int title_width;
+  } cases[] = {{1.0, 40}, {0.5, 40}, {1.25, 80}, {2.0, 80}, {2.625, 80}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(DrawingFor(title, c.ratio).Width, c.title_width) << c.ratio;
+    EXPECT_EQ(&DrawingFor(plain, c.ratio), &plain) << c.ratio;
+  }
 }
 
 TEST_F(StoredPicturesTest, ABrokenPictureGoesToTheErrorBoxAndTheOthersStillGoIn) {

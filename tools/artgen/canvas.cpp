@@ -116,9 +116,9 @@ Paint::Sample Paint::At(float x, float y) const {
   return {c0_, a0_};
 }
 
-Canvas::Canvas(int width, int height, int supersample)
-    : width_(width), height_(height), scale_(supersample),
-      samples_(size_t(width) * supersample * height * supersample, Rgb{0, 0, 0}) {}
+Canvas::Canvas(int width, int height, int supersample, int density)
+    : width_(width), height_(height), density_(density), scale_(supersample * density),
+      supersample_(supersample), samples_(size_t(width) * scale_ * height * scale_, Rgb{0, 0, 0}) {}
 
 void Canvas::Blend(int sx, int sy, const Paint& paint) {
   float inv = 1.0f / float(scale_);
@@ -189,21 +189,22 @@ void Canvas::FillAll(const Paint& paint) {
 }
 
 std::vector<std::uint8_t> Canvas::Pixels() const {
-  std::vector<std::uint8_t> out(size_t(width_) * height_ * 3);
+  const int pw = PixelWidth(), ph = PixelHeight(), n = supersample_;
+  std::vector<std::uint8_t> out(size_t(pw) * ph * 3);
   const int sw = width_ * scale_;
-  const float norm = 1.0f / float(scale_ * scale_);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
+  const float norm = 1.0f / float(n * n);
+  for (int y = 0; y < ph; ++y) {
+    for (int x = 0; x < pw; ++x) {
       float r = 0, g = 0, b = 0;
-      for (int j = 0; j < scale_; ++j) {
-        const Rgb* row = &samples_[size_t(y * scale_ + j) * sw + size_t(x * scale_)];
-        for (int i = 0; i < scale_; ++i) {
+      for (int j = 0; j < n; ++j) {
+        const Rgb* row = &samples_[size_t(y * n + j) * sw + size_t(x * n)];
+        for (int i = 0; i < n; ++i) {
           r += row[i].r;
           g += row[i].g;
           b += row[i].b;
         }
       }
-      std::uint8_t* o = &out[(size_t(y) * width_ + x) * 3];
+      std::uint8_t* o = &out[(size_t(y) * pw + x) * 3];
       o[0] = std::uint8_t(std::clamp(std::lround(r * norm), 0L, 255L));
       o[1] = std::uint8_t(std::clamp(std::lround(g * norm), 0L, 255L));
       o[2] = std::uint8_t(std::clamp(std::lround(b * norm), 0L, 255L));

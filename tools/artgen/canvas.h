@@ -72,10 +72,17 @@ enum class FillRule { NonZero, EvenOdd };
 
 class Canvas {
  public:
-  Canvas(int width, int height, int supersample = 3);
+  // `density`: pixels of the finished picture per unit of its coordinates,
+  // so that the same scene drawn at density 2 is the picture at twice its
+  // size, every edge drawn at that size rather than enlarged.
+  Canvas(int width, int height, int supersample = 3, int density = 1);
 
+  // The picture's size in its coordinates, the same at every density.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // The finished picture's size in pixels.
+  int PixelWidth() const { return width_ * density_; }
+  int PixelHeight() const { return height_ * density_; }
 
   void Fill(const Shape& shape, const Paint& paint, FillRule rule = FillRule::NonZero);
   void Fill(const Contour& contour, const Paint& paint) { Fill(Shape{contour}, paint); }
@@ -85,12 +92,15 @@ class Canvas {
   void FillOutlined(const Contour& contour, const Paint& paint, float outlineWidth, Rgb outline);
   void FillAll(const Paint& paint);
 
-  // The finished picture: 8-bit RGB, rows top to bottom, no padding.
+  // The finished picture, PixelWidth() × PixelHeight(): 8-bit RGB, rows top
+  // to bottom, no padding.
   std::vector<std::uint8_t> Pixels() const;
 
  private:
   void Blend(int sx, int sy, const Paint& paint);
-  int width_, height_, scale_;
+  int width_, height_, density_;
+  int scale_;  // samples per unit of the coordinates: supersample × density
+  int supersample_;
   std::vector<Rgb> samples_;  // (width_*scale_) x (height_*scale_)
 };
 

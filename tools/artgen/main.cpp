@@ -1,6 +1,7 @@
 // Draws every picture of the game and writes the door bell.
 //   magicshop_artgen <output folder>
-// writes <output folder>/img/*.jpg, <output folder>/stored/Image*.jpg and
+// writes <output folder>/img/*.jpg, <output folder>/stored/Image*.jpg (each
+// also drawn at twice its size beside it, as <name>@2x.jpg) and
 // <output folder>/midi/bell.mid, and the menu icon as
 // <output folder>/icons/<size>x<size>.png and <output folder>/icons/scalable.svg,
 // and the web app's maskable icon as <output folder>/icons/maskable-512.png.
@@ -15,6 +16,7 @@
 #include "icon.h"
 #include "jpeg_writer.h"
 #include "png_writer.h"
+#include "media/double_drawing.h"
 #include "registry.h"
 
 namespace fs = std::filesystem;
@@ -41,11 +43,13 @@ int main(int argc, char** argv) {
   try {
     const fs::path root = argv[1];
     for (const artgen::PictureEntry& p : artgen::Pictures()) {
-      artgen::Canvas canvas(p.width, p.height, kSupersample);
-      p.draw(canvas);
-      fs::path out = root / p.path;
-      fs::create_directories(out.parent_path());
-      artgen::WriteJpeg(out.string(), p.width, p.height, canvas.Pixels());
+      for (int density : {1, 2}) {
+        artgen::Canvas canvas(p.width, p.height, kSupersample, density);
+        p.draw(canvas);
+        const fs::path out = root / (density == 1 ? std::string(p.path) : magicshop::media::DoubleDrawingPath(p.path));
+        fs::create_directories(out.parent_path());
+        artgen::WriteJpeg(out.string(), canvas.PixelWidth(), canvas.PixelHeight(), canvas.Pixels());
+      }
     }
     WriteFile(root / "midi" / "bell.mid", artgen::BellMidi());
     for (int size : artgen::kIconSizes) {

@@ -64,7 +64,8 @@ void PageProgress(int index, int min, int max, int position) {
 }
 // The record holds no pictures: the page draws the stored ones from their files.
 bool PageKeptPicture(int, int, int, const char*) { return false; }
-void PagePicture(int, int, int, const std::uint8_t*, const char*) {}
+void PagePicture(int, int, int, int, const std::uint8_t*, const char*) {}
+double PagePixelRatio() { return 1; }
 void PageFocus(int index, int inset, int dark, int light) { Record(index, "focus", {index, inset, dark, light}); }
 void PageAccess(int index, const PageAccessible& a) {
   Record(index, "access", {index, a.role, a.name, a.exposed, a.enabled, a.checked, a.selection, a.min, a.max, a.value,

@@ -6,14 +6,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/picture_drawing.h"
+
 namespace magicshop::qt {
+
+namespace {
+
+// The drawing's pixels as an image of the picture's size in points.
+QImage ImageOf(const Picture& drawing, const Picture& picture) {
+  QImage image(drawing.Rgb.data(), drawing.Width, drawing.Height, drawing.Width * 3, QImage::Format_RGB888);
+  image.setDevicePixelRatio(static_cast<qreal>(drawing.Width) / picture.Width);
+  return image;
+}
+
+}  // namespace
 
 void ImageWidget::SetPicture(std::shared_ptr<const Picture> picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);
   if (picture_ && picture_->Width > 0 && picture_->Height > 0) {
-    image_ = QImage(picture_->Rgb.data(), picture_->Width, picture_->Height, picture_->Width * 3,
-                    QImage::Format_RGB888);
+    image_ = ImageOf(view::DrawingFor(*picture_, scale_ * devicePixelRatioF()), *picture_);
   } else {
     image_ = QImage();
   }
@@ -26,19 +38,17 @@ void ImageWidget::SetScale(double scale) {
   update();
 }
 
-const QImage& ImageWidget::DrawingFor(double) const { return image_; }
-
 void ImageWidget::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter painter(this);
+  // The game's scale times the screen's pixel ratio (and any transform above).
+  const double ratio = scale_ * painter.deviceTransform().m11();
+  const Picture& drawing = view::DrawingFor(*picture_, ratio);
+  if (image_.constBits() != drawing.Rgb.data()) image_ = ImageOf(drawing, *picture_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QImage& drawing = DrawingFor(scale_ * devicePixelRatioF());
-  if (scale_ == 1 && &drawing == &image_) {
-    painter.drawImage(QPoint(0, 0), image_);
-    return;
-  }
-  // A larger drawing covers the same place as the picture at its own size.
-  painter.drawImage(QRectF(0, 0, image_.width() * scale_, image_.height() * scale_), drawing);
+  // A larger drawing, or the game's scale, covers the same place as the
+  // picture at its own size times the scale.
+  painter.drawImage(QRectF(0, 0, picture_->Width * scale_, picture_->Height * scale_), image_);
 }
 
 void PanelWidget::SetCaption(const QString& caption) {

@@ -18,16 +18,14 @@ class ImageWidget : public QWidget {
   using QWidget::QWidget;
   void SetPicture(std::shared_ptr<const Picture> picture);
   void SetScale(double scale);
+  // The drawing painted last: the picture's own, or its larger one on a dense
+  // screen or a scaled game, with its device pixel ratio.
   const QImage& Shown() const { return image_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The drawing to paint at `ratio` device pixels per picture pixel: the
-  // picture's own, whatever the ratio, as long as it is the only one.
-  const QImage& DrawingFor(double ratio) const;
-
   std::shared_ptr<const Picture> picture_;  // owns the pixels image_ points at
   QImage image_;
   double scale_ = 1;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "media/double_drawing.h"
 #include "media/jpeg_decoder.h"
 #include "media/load_messages.h"
 #include "frontends/qt/window/game_window.h"
@@ -33,8 +34,10 @@ std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_pat
 
 // Messages name the file as the player knows it: under the game's folder.
 // Decoded again each time: the player may replace a picture while the game runs.
+// Its larger drawing comes along for a dense screen or a scaled game.
 std::shared_ptr<const Picture> QtPlatform::LoadPicture(const std::string& path) {
-  return std::make_shared<const Picture>(media::DecodeJpeg(path, media::NameInGameFolder(path, CurrentDirectory())));
+  return std::make_shared<const Picture>(
+      media::DecodeWithDouble(path, media::NameInGameFolder(path, CurrentDirectory())));
 }
 
 void QtPlatform::PrepareSound() { bell_.Prepare(CurrentDirectory() + std::string(kBellSound)); }

@@ -260,9 +260,11 @@ const Controls = {
 
   // `rgba` holds four bytes a pixel (a view of the program's memory, copied
   // here); none is an empty picture.
-  picture(index, width, height, rgba, source) {
+  // `density`: its pixels to a pixel of the game (2 for a larger drawing).
+  picture(index, width, height, density, rgba, source) {
     if (width <= 0 || height <= 0) { Controls.pictures[index] = null; Controls.drawPicture(index); return; }
     const own = Object.assign(document.createElement('canvas'), { width, height });
+    own.dataset.density = density;
     own.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
     if (source) {
       const key = Controls.pictureKey(source, width, height);
@@ -289,7 +291,8 @@ const Controls = {
     const k = el.width / (parseFloat(el.style.width) || el.width);
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'high';
-    ctx.drawImage(picture, 0, 0, picture.width * k, picture.height * k);
+    const d = Number(picture.dataset.density) || 1;
+    ctx.drawImage(picture, 0, 0, picture.width / d * k, picture.height / d * k);
   },
 
   // The canvas that measures, set to `font`. Setting a canvas's font parses

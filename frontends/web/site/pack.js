@@ -8,31 +8,48 @@
 
 const Pack = {
   script: 'img.js',
+  // The pictures' larger drawings, only for a screen with more than one pixel
+  // to a point: the others never download them.
+  larger: 'img2x.js',
+  dense: false,  // the larger drawings come too
   pictures: false,  // the pack is in
   ready: false,  // and the slot has been read
   waiting: [],
   inTurn: false,  // a call that waited is going in
 
   load() {
-    const done = Module.monitorRunDependencies;
-    Module.monitorRunDependencies = (left) => {
-      if (done) done(left);
-      if (left === 0 && !Pack.pictures) {
-        Pack.pictures = true;
-        document.body.dataset.pictures = '1';
-        Pack.check();
-      }
+    Pack.dense = (window.devicePixelRatio || 1) > 1;
+    const scripts = Pack.dense ? [Pack.script, Pack.larger] : [Pack.script];
+    // In only when every pack's script has run (each adds its file to the
+    // dependencies) and no dependency is left.
+    let running = scripts.length, left = 1;
+    const inNow = () => {
+      if (running > 0 || left > 0 || Pack.pictures) return;
+      Pack.pictures = true;
+      document.body.dataset.pictures = '1';
+      Pack.check();
     };
-    const tag = document.createElement('script');
-    tag.src = Build.url(Pack.script);
-    tag.onerror = () => console.error('magicshop: ' + Pack.script + ' did not load');
-    document.body.appendChild(tag);
+    const done = Module.monitorRunDependencies;
+    Module.monitorRunDependencies = (count) => {
+      if (done) done(count);
+      left = count;
+      inNow();
+    };
+    for (const script of scripts) {
+      const tag = document.createElement('script');
+      tag.src = Build.url(script);
+      tag.async = false;  // in order: the pictures before their larger drawings
+      tag.onload = () => { running -= 1; inNow(); };
+      tag.onerror = () => console.error('magicshop: ' + script + ' did not load');
+      document.body.appendChild(tag);
+    }
   },
 
   check() { if (Pack.pictures && Slot.read && !Pack.ready) Pack.arrived(); },
 
   arrived() {
     Pack.ready = true;
+    if (Pack.dense) Module._web_larger_pictures();
     Pack.next();
   },
 

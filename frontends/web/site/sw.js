@@ -6,6 +6,9 @@
 
 const VERSION = '@VERSION@';
 const FILES = [@FILES@];
+// The pictures' larger drawings, which only a dense screen fetches: kept as
+// they come rather than fetched by every player at install.
+const LARGER = [@LARGER@];
 const CACHE = 'magicshop-' + VERSION;
 
 self.addEventListener('install', (event) => {
@@ -43,7 +46,10 @@ self.addEventListener('fetch', (event) => {
   // The game's own page answers every visit but the how-to-play pages'.
   const game = request.mode === 'navigate' && !url.pathname.includes('/help/');
   const key = game ? new URL('index.html', self.registration.scope).href : url.href;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(key, { ignoreSearch: true }))
-    .then((kept) => kept || fetch(request)));
+  const larger = LARGER.some((file) => url.pathname.endsWith('/' + file));
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(key, { ignoreSearch: true })
+    .then((kept) => kept || fetch(request).then((response) => {
+      if (larger && response.ok) cache.put(key, response.clone());
+      return response;
+    }))));
 });
