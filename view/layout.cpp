@@ -21,7 +21,7 @@ Box LabelBox(const TLabel& label, int text_width, int text_height) {
   Box box = ControlBox(label);
   if (label.Caption.empty()) return box;
   box.width = std::max(text_width, 0);
-  if (label.Style.background.role == ColorRole::Inherit) box.height = std::max(label.Height, text_height);
+  if (label.Style.background.role == ColorRole::Inherit) box.height = std::max(label.Height.value(), text_height);
   return box;
 }
 

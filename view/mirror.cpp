@@ -11,16 +11,16 @@ namespace {
 
 const std::string* CaptionOf(const TControl& control) noexcept {
   switch (control.Kind) {
-    case ControlKind::Label: return &static_cast<const TLabel&>(control).Caption;
-    case ControlKind::Button: return &static_cast<const TButton&>(control).Caption;
-    case ControlKind::Panel: return &static_cast<const TPanel&>(control).Caption;
-    case ControlKind::RadioButton: return &static_cast<const TRadioButton&>(control).Caption;
+    case ControlKind::Label: return &static_cast<const TLabel&>(control).Caption.value();
+    case ControlKind::Button: return &static_cast<const TButton&>(control).Caption.value();
+    case ControlKind::Panel: return &static_cast<const TPanel&>(control).Caption.value();
+    case ControlKind::RadioButton: return &static_cast<const TRadioButton&>(control).Caption.value();
     default: return nullptr;
   }
 }
 
 const std::vector<std::string>* ItemsOf(const TControl& control) noexcept {
-  return control.Kind == ControlKind::ListBox ? &static_cast<const TListBox&>(control).Items : nullptr;
+  return control.Kind == ControlKind::ListBox ? &static_cast<const TListBox&>(control).Items.value() : nullptr;
 }
 
 // Everything but the caption and the lines, which are compared in place.
@@ -30,13 +30,13 @@ ControlFace SmallFaceOf(const TControl& control) {
   face.enabled = control.Enabled;
   switch (control.Kind) {
     case ControlKind::RadioButton: face.checked = static_cast<const TRadioButton&>(control).Checked; break;
-    case ControlKind::Image: face.picture = static_cast<const TImage&>(control).Picture; break;
+    case ControlKind::Image: face.picture = static_cast<const TImage&>(control).Picture.value(); break;
     case ControlKind::ListBox: face.selection = ShownSelection(static_cast<const TListBox&>(control)); break;
     case ControlKind::ProgressBar: {
       const auto& bar = static_cast<const TProgressBar&>(control);
       face.min = bar.Min;
-      face.max = std::max(bar.Min, bar.Max);
-      face.position = std::clamp(bar.Position, face.min, face.max);
+      face.max = std::max(face.min, bar.Max.value());
+      face.position = std::clamp(bar.Position.value(), face.min, face.max);
       break;
     }
     case ControlKind::Timer: {
@@ -64,19 +64,22 @@ void Take(T& kept, const T& now, unsigned bit, unsigned& changes) noexcept {
 [[gnu::hot]] unsigned TakeSmallFace(const TControl& control, SmallFace& face) noexcept {
   unsigned changes = 0;
   Take(face.box, ControlBox(control), kBox, changes);
-  Take(face.enabled, control.Enabled, kEnabled, changes);
+  Take(face.enabled, control.Enabled.value(), kEnabled, changes);
   switch (control.Kind) {
     case ControlKind::RadioButton:
-      Take(face.checked, static_cast<const TRadioButton&>(control).Checked, kChecked, changes);
+      Take(face.checked, static_cast<const TRadioButton&>(control).Checked.value(), kChecked, changes);
       break;
-    case ControlKind::Image: Take(face.picture, static_cast<const TImage&>(control).Picture, kPicture, changes); break;
+    case ControlKind::Image:
+      Take(face.picture, static_cast<const TImage&>(control).Picture.value(), kPicture, changes);
+      break;
     case ControlKind::ListBox:
       Take(face.selection, ShownSelection(static_cast<const TListBox&>(control)), kSelection, changes);
       break;
     case ControlKind::ProgressBar: {
       const auto& bar = static_cast<const TProgressBar&>(control);
-      const int max = std::max(bar.Min, bar.Max);
-      const int position = std::clamp(bar.Position, bar.Min, max);
+      const int min = bar.Min;
+      const int max = std::max(min, bar.Max.value());
+      const int position = std::clamp(bar.Position.value(), min, max);
       if (face.min != bar.Min || face.max != max || face.position != position) {
         face.min = bar.Min;
         face.max = max;
@@ -124,7 +127,12 @@ Mirror::Mirror(const TForm1& form) : form_(form), definitions_(&WindowControls()
     walk_known_ = !first_;
   }
   for (const std::size_t i : walk_) {
-    const Watched& watched = watched_[i];
+    Watched& watched = watched_[i];
+    // A control none of whose fields changed since the walk last read it
+    // shows what it showed then: most of a tick's controls.
+    const std::uint32_t count = watched.control->Changes.Value();
+    if (!first_ && count == watched.count) continue;
+    watched.count = count;
     unsigned changes = TakeSmallFace(*watched.control, faces_[i]);
     if (changes & kBox) moved_ = true;
     // Texts live apart from the controls, and reading every one at every tick

@@ -102,6 +102,9 @@ class Mirror {
     const std::string* caption = nullptr;
     const std::vector<std::string>* lines = nullptr;
     Reading reading = Reading::kAll;
+    // The control's change count when the walk last read it. What the walk
+    // did not read then (texts under kPlaceAndState) Read catches up.
+    std::uint32_t count = 0;
   };
   std::vector<Watched> watched_;
   std::vector<ControlFace> faces_;

@@ -15,18 +15,21 @@
 # page is built (build-web/site, or $MAGICSHOP_WEB_SITE), the page's heartbeat
 # tick with and without its mirror (bench/web/run.py). The sound server is a
 # PulseAudio server of its own with a null sink in a private runtime folder;
-# without a display it starts a virtual one. Takes about twelve minutes.
-# Usage: bench/gui/run.sh [build dir, default build] [launches, default 5]
+# without a display it starts a virtual one. Each figure is a median with its
+# spread (the interquartile range, or the lowest and highest of a few), so two
+# runs can be compared. Takes about fifteen minutes.
+# Usage: bench/gui/run.sh [build dir, default build] [launches, default 21]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 repo=$(pwd)
 here=$(realpath bench/gui)
 site=$(realpath -m "${MAGICSHOP_WEB_SITE:-build-web/site}")
 build=$(realpath "${1:-build}")
-runs=${2:-5}
+runs=${2:-21}
 idle=${MAGICSHOP_IDLE_SECONDS:-60}
 pairs=${MAGICSHOP_IDLE_PAIRS:-3}
 memory_idle=5
+memory_runs=${MAGICSHOP_MEMORY_RUNS:-3}
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${MAGICSHOP_BENCH_INNER:-}" ]; then
   MAGICSHOP_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$build" "$runs"
@@ -63,6 +66,12 @@ server_pid=$!
 for _ in $(seq 100); do with_sound pactl info >/dev/null 2>&1 && break; sleep 0.05; done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+# The interquartile range of the numbers on standard input, "q1..q3".
+quartiles() {
+  sort -n | awk '{a[NR]=$1} function at(p,  i, f) {i = 1 + (NR - 1) * p; f = int(i); return a[f] + (i - f) * (a[f + 1] - a[f])}
+    END {printf "%.1f..%.1f", at(0.25), at(0.75)}'
+}
+span() { sort -n | awk 'NR == 1 {lo = $1} {hi = $1} END {printf "%s..%s", lo, hi}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
@@ -73,23 +82,29 @@ for _ in $(seq "$runs"); do
 done
 m=$(median <"$work/minimal.mapped")
 g=$(median <"$work/game.mapped")
-echo "minimal  mapped_ms=$m"
-echo "game     mapped_ms=$g  ratio=$(ratio "$g" "$m") (goal <= 1.25)"
+# Each launch's ratio to the bare window's launch beside it: a busy moment
+# slows both of a pair.
+paste "$work/game.mapped" "$work/minimal.mapped" | awk '{printf "%.3f\n", $1 / $2}' >"$work/mapped.ratios"
+echo "minimal  mapped_ms=$m  (interquartile $(quartiles <"$work/minimal.mapped"))"
+echo "game     mapped_ms=$g  (interquartile $(quartiles <"$work/game.mapped"))"
+echo "ratio    $(ratio "$g" "$m") of the medians; pairs' ratios median $(median <"$work/mapped.ratios"), interquartile $(quartiles <"$work/mapped.ratios") (goal <= 1.1)"
 
 # One line of the frame probe (first frame, peak memory, idle CPU, wake-ups)
 # from a program started in runtime folder $1 with the settings that follow.
 probe() { local folder=$1; shift; in_runtime "$folder" MAGICSHOP_LAUNCH_NS="$(date +%s%N)" "$@" 2>/dev/null | tail -1; }
 
-echo "== peak resident memory (VmHWM) after ${memory_idle} s in the shop"
-bare=$(probe sound MAGICSHOP_IDLE_SECONDS=$memory_idle "$minimal")
-belled=$(probe sound MAGICSHOP_IDLE_SECONDS=$memory_idle MAGICSHOP_PROBE_BELL=1 "$game")
-silent=$(probe silent MAGICSHOP_IDLE_SECONDS=$memory_idle MAGICSHOP_PROBE_BELL=1 "$game")
-bm=$(field peak_rss_mb <<<"$bare")
-gm=$(field peak_rss_mb <<<"$belled")
-sm=$(field peak_rss_mb <<<"$silent")
-echo "minimal                          peak_rss_mb=$bm"
-echo "game, bell through the server    peak_rss_mb=$gm  +$(awk -v g="$gm" -v m="$bm" 'BEGIN {printf "%.1f", g - m}') MB (goal <= +10)"
-echo "game, no audio output            peak_rss_mb=$sm  +$(awk -v g="$sm" -v m="$bm" 'BEGIN {printf "%.1f", g - m}') MB (FluidSynth not loaded)"
+echo "== peak resident memory (VmHWM) after ${memory_idle} s in the shop, median of $memory_runs each"
+for _ in $(seq "$memory_runs"); do
+  probe sound MAGICSHOP_IDLE_SECONDS=$memory_idle "$minimal" | field peak_rss_mb >>"$work/bare.rss"
+  probe sound MAGICSHOP_IDLE_SECONDS=$memory_idle MAGICSHOP_PROBE_BELL=1 "$game" | field peak_rss_mb >>"$work/belled.rss"
+  probe silent MAGICSHOP_IDLE_SECONDS=$memory_idle MAGICSHOP_PROBE_BELL=1 "$game" | field peak_rss_mb >>"$work/silent.rss"
+done
+bm=$(median <"$work/bare.rss")
+gm=$(median <"$work/belled.rss")
+sm=$(median <"$work/silent.rss")
+echo "minimal                          peak_rss_mb=$bm ($(span <"$work/bare.rss"))"
+echo "game, bell through the server    peak_rss_mb=$gm ($(span <"$work/belled.rss"))  +$(awk -v g="$gm" -v m="$bm" 'BEGIN {printf "%.1f", g - m}') MB (goal <= +6)"
+echo "game, no audio output            peak_rss_mb=$sm ($(span <"$work/silent.rss"))  +$(awk -v g="$sm" -v m="$bm" 'BEGIN {printf "%.1f", g - m}') MB (FluidSynth not loaded)"
 
 echo "== the bell's latency from Play to the first sound at the sink, 20 bells (goal <= 30 ms)"
 "$build/bench/gui/magicshop_bell_latency" "$work/play" 20 | tail -1
@@ -125,7 +140,7 @@ show() {  # label, name, goal (none: a comparison)
     runs="$runs $g/$b"
   done
   if [ -n "$3" ]; then goal="goal <= $3"; fi
-  echo "$1: ratio=$(median <"$work/$2.ratios") ($goal), median of $pairs; game/minimal cpu_s:$runs"
+  echo "$1: ratio=$(median <"$work/$2.ratios") ($(span <"$work/$2.ratios")) ($goal), median of $pairs; game/minimal cpu_s:$runs"
   line=$(cat "$work/$2.bare.$pairs")
   echo "    last run, minimal cpu_s by thread: $(by_thread <<<"$line"), wake-ups: $(wakeups <<<"$line")"
   line=$(cat "$work/$2.game.$pairs")

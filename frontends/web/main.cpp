@@ -194,7 +194,7 @@ EMSCRIPTEN_KEEPALIVE void web_bench_ticks(int count, int mirrored) {
   static std::int64_t elapsed_ms = 0;  // over the calls, which continue one run
   for (int i = 0; i < count; ++i) {
     game->platform.SetClock(kBenchStart + elapsed_ms / 1000);
-    elapsed_ms += std::max(game->session->Form().Timer1.Interval, 1);
+    elapsed_ms += std::max(game->session->Form().Timer1.Interval.value(), 1);
     if (mirrored != 0) {
       game->session->Tick();
     } else {

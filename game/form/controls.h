@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/form/platform.h"
+#include "game/form/tracked.h"
 
 namespace magicshop {
 
@@ -39,57 +40,65 @@ struct Look {
   Color background;
 };
 
+// Every property a front end shows is a tracked field (game/form/tracked.h):
+// the rules write it as a plain field, and a write that changes it bumps the
+// control's Changes, so showing the window passes over unchanged controls.
 struct TControl {
+  TControl() = default;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  virtual ~TControl() = default;
+
+  ChangeCount Changes;
   std::string Name;
   std::string Parent;  // empty: the window itself
   ControlKind Kind = ControlKind::Label;
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  bool Enabled = true;
+  Tracked<int> Left{Changes};
+  Tracked<int> Top{Changes};
+  Tracked<int> Width{Changes};
+  Tracked<int> Height{Changes};
+  Tracked<bool> Enabled{Changes, true};
   Look Style;
-  virtual ~TControl() = default;
 };
 
 struct TLabel : TControl {
-  std::string Caption;
+  TrackedText Caption{Changes};
 };
 
 struct TButton : TControl {
-  std::string Caption;
+  TrackedText Caption{Changes};
 };
 
 struct TPanel : TControl {
-  std::string Caption;
+  TrackedText Caption{Changes};
   bool AlignTop = false;
 };
 
 struct TImage : TControl {
   // Null until the front end puts the picture stored with the window in, or a
   // rule loads one from a file.
-  std::shared_ptr<const magicshop::Picture> Picture;
+  Tracked<std::shared_ptr<const magicshop::Picture>> Picture{Changes};
 };
 
 struct TListBox : TControl {
-  std::vector<std::string> Items;
-  int ItemIndex = -1;
+  TrackedLines Items{Changes};
+  Tracked<int> ItemIndex{Changes, -1};
   int ItemHeight = 12;
 };
 
 struct TRadioButton : TControl {
-  std::string Caption;
-  bool Checked = false;
+  TrackedText Caption{Changes};
+  Tracked<bool> Checked{Changes};
 };
 
 struct TProgressBar : TControl {
-  int Min = 0;
-  int Max = 100;
-  int Position = 100;
+  Tracked<int> Min{Changes};
+  Tracked<int> Max{Changes, 100};
+  Tracked<int> Position{Changes, 100};
 };
 
 struct TTimer : TControl {
-  int Interval = 500;
+  Tracked<int> Interval{Changes, 500};
 };
 
 struct TMediaPlayer : TControl {

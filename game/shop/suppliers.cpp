@@ -13,11 +13,11 @@ namespace {
 
 // ListBox2 shows the supplier's five lines; the selected row number stays.
 void ShowGoods(TForm1& form, const Supplier& supplier) {
-  std::vector<std::string>& lines = form.ListBox2.Items;
+  TrackedLines& lines = form.ListBox2.Items;
   for (std::size_t row = 0; row < supplier.goods.size(); ++row) {
     const std::string line(supplier.goods[row].line);
     if (row < lines.size()) {
-      lines[row] = line;
+      lines.Set(row, line);
     } else {
       lines.push_back(line);
     }

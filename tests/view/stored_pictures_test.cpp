@@ -43,7 +43,7 @@ TEST_F(StoredPicturesTest, TheTitlesPictureGoesInFirstAndTheOthersAfter) {
   EXPECT_FALSE(form().Image1.Picture);
   EXPECT_FALSE(form().Image4.Picture);
 
-  const auto title = form().Image6.Picture;
+  const auto title = form().Image6.Picture.value();
   PutStoredPictures(session, stored, false);
   EXPECT_EQ(form().Image6.Picture, title);
   for (const TImage* image : {&form().Image1, &form().Image4}) {

@@ -112,8 +112,8 @@ void Print(const TForm1& form, long tick) {
   }
   std::printf("BaseDir %s\n", form.State.BaseDir.c_str());
   for (const magicshop::TControl* control : form.Controls()) {
-    std::printf("%s %d %d %d %d %d", control->Name.c_str(), control->Left, control->Top, control->Width,
-                control->Height, control->Enabled ? 1 : 0);
+    std::printf("%s %d %d %d %d %d", control->Name.c_str(), control->Left.value(), control->Top.value(),
+                control->Width.value(), control->Height.value(), control->Enabled ? 1 : 0);
     switch (control->Kind) {
       case magicshop::ControlKind::Label:
         std::printf(" [%s]", static_cast<const magicshop::TLabel*>(control)->Caption.c_str());
@@ -126,15 +126,15 @@ void Print(const TForm1& form, long tick) {
         break;
       case magicshop::ControlKind::ListBox: {
         const auto* list = static_cast<const magicshop::TListBox*>(control);
-        std::printf(" %d", list->ItemIndex);
+        std::printf(" %d", list->ItemIndex.value());
         for (const std::string& line : list->Items) std::printf(" |%s", line.c_str());
         break;
       }
       case magicshop::ControlKind::ProgressBar:
-        std::printf(" %d", static_cast<const magicshop::TProgressBar*>(control)->Position);
+        std::printf(" %d", static_cast<const magicshop::TProgressBar*>(control)->Position.value());
         break;
       case magicshop::ControlKind::Timer:
-        std::printf(" %d", static_cast<const magicshop::TTimer*>(control)->Interval);
+        std::printf(" %d", static_cast<const magicshop::TTimer*>(control)->Interval.value());
         break;
       default: break;
     }

@@ -218,8 +218,9 @@ TEST(SaveAndLoad, RandomGamesComeBackAsSaved) {
       if (w >= kCatalogueSlots * 4 && saved.State.Word(w) != nullptr) *saved.State.Word(w) = any_word();
     }
     const auto any_name = [&] { return saved.State.ItemName[random() % 69]; };
-    saved.ListBox1.Items.resize(random() % 40);
-    for (std::string& line : saved.ListBox1.Items) line = any_name();
+    std::vector<std::string> shelf(random() % 40);
+    for (std::string& line : shelf) line = any_name();
+    saved.ListBox1.Items = std::move(shelf);
     saved.Label15.Caption = random() % 4 == 0 ? "" : any_name();
     saved.Label16.Caption = random() % 4 == 0 ? "" : any_name();
     saved.Button10Click();
