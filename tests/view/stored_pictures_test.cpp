@@ -136,7 +136,7 @@ TEST_F(StoredPicturesTest, AnImageTakesThePictureOfTheSessionsLanguage) {
   // image with one picture for all keeps the one it has.
   PutStoredPictures(session, stored, true);
   PutStoredPictures(session, stored, false);
-  const auto kept = form().Image2.Picture;
+  const std::shared_ptr<const Picture> kept = form().Image2.Picture;
   ASSERT_TRUE(kept);
   // Each language's picture is named apart, as the page keeps pictures by name.
   std::set<std::string> sources;
