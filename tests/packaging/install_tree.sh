@@ -40,8 +40,11 @@ HOME=$scratch/home DESTDIR=$root cmake --install "$build" --prefix /usr >"$scrat
 } | sort >"$scratch/expected"
 (cd "$root" && find . -not -type d | sed 's#^\./##' | sort) >"$scratch/actual"
 diff -u "$scratch/expected" "$scratch/actual" >&2 || fail "the installed files differ from the expected list (- expected, + installed)"
-pictures=$(grep -c '^usr/share/magicshop/img/.*\.jpg$' "$scratch/actual" || true)
+# Each of the 53 pictures, and its drawing at twice the size beside it.
+pictures=$(grep -c '^usr/share/magicshop/img/[^@]*\.jpg$' "$scratch/actual" || true)
 [ "$pictures" -eq 53 ] || fail "$pictures pictures installed, not 53"
+doubles=$(grep -c '^usr/share/magicshop/img/.*@2x\.jpg$' "$scratch/actual" || true)
+[ "$doubles" -eq 53 ] || fail "$doubles pictures at twice their size installed, not 53"
 [ -z "$(ls -A "$scratch/home")" ] || fail "the install wrote into the home folder: $(ls -A "$scratch/home")"
 [ "$(ls -A "$root")" = usr ] || fail "the install wrote outside the prefix: $(ls -A "$root")"
 
