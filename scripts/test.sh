@@ -47,6 +47,7 @@ scripts/web.sh --build-only
 /usr/bin/python3 tests/frontends/web/page_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_phone_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_keyboard_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
+/usr/bin/python3 tests/frontends/web/page_comfort_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_help_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_save_e2e.py build-web/site build/tests/frontends/web/save_slot_tool
 /usr/bin/python3 tests/frontends/web/page_ledger_e2e.py build-web/site

@@ -160,6 +160,14 @@ EMSCRIPTEN_KEEPALIVE void web_set_language(int index) {
     game->session->Show();
   }
 }
+// The switches under the game: the bell on (1) or off (0), the game paused
+// (1) or going on (0). The session ends a pause itself on the next input.
+EMSCRIPTEN_KEEPALIVE void web_set_sound(int on) {
+  if (game) game->session->SetSound(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void web_set_paused(int paused) {
+  if (game) game->session->SetPaused(paused != 0);
+}
 // The player's pointer is a finger (1) or a mouse (0).
 EMSCRIPTEN_KEEPALIVE void web_set_touch(int touch) {
   if (game) game->session->SetTouchScreen(touch != 0);

@@ -68,6 +68,7 @@ EM_JS(void, js_error_box, (const char* title, const char* message, const char* w
 });
 EM_JS(void, js_bell, (), { Bell.ring(); });
 EM_JS(void, js_closed, (), { Heartbeat.close(); });
+EM_JS(void, js_paused, (int paused), { Switches.showPaused(paused != 0); });
 EM_JS(void, js_slot_file, (const char* path), { Slot.setFile(UTF8ToString(path)); });
 EM_JS(void, js_slot_writing, (), { Slot.writing(); });
 EM_JS(void, js_keep_slot, (int written), { Slot.keep(written != 0); });
@@ -130,6 +131,7 @@ void PageErrorBox(const char* title, const char* message, const PageBoxButtons& 
 }
 void PageBell() { js_bell(); }
 void PageClosed() { js_closed(); }
+void PagePaused(bool paused) { js_paused(paused ? 1 : 0); }
 void PageSlotFile(const char* path) { js_slot_file(path); }
 void PageSlotWriting() { js_slot_writing(); }
 void PageKeepSlot(bool written) { js_keep_slot(written ? 1 : 0); }

@@ -88,6 +88,8 @@ struct PageBoxButtons {
 void PageErrorBox(const char* title, const char* message, const PageBoxButtons& buttons);
 void PageBell();
 void PageClosed();
+// The game was paused (a cover over it says so) or goes on.
+void PagePaused(bool paused);
 // Where the save slot's file lies, for the page's export; that the game starts
 // writing it, and that it was written (`written`: all of it, else nothing new):
 // the page copies its folder to the browser's storage and says when it is there.

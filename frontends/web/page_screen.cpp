@@ -78,6 +78,8 @@ void PageScreen::UseFontsOf(std::string_view language) {
   if (changed) FontsChanged();
 }
 
+void PageScreen::ShowPaused(bool paused) { PagePaused(paused); }
+
 void PageScreen::ShowTitle(const std::string& caption) { PageTitle(caption.c_str()); }
 
 void PageScreen::SetHeartbeat(int interval) { PageTimer(interval); }

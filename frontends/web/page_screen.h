@@ -30,6 +30,7 @@ class PageScreen : public view::Screen {
   void ShowFocus(std::optional<std::size_t> index) override;
   void ShowAccessible(std::size_t index, const view::Accessible& accessible, unsigned changes) override;
   void ShowHint(std::size_t index, const std::string& hint) override;
+  void ShowPaused(bool paused) override;
   // The fonts of `language`, before the session shows its texts: each
   // element whose fonts differ is told, and is measured again.
   void UseFontsOf(std::string_view language);

@@ -1,6 +1,7 @@
 #pragma once
 // The page's own words, beside the window's: its messages and the buttons under
-// the game. They are translated as the window's texts are. The page needs them
+// the game (the switches there speak the words of view/comfort.h, which the
+// desktop's menu speaks too). They are translated as the window's texts are. The page needs them
 // before its program has loaded, so the build writes them, in every language
 // the program speaks, into the page's script page_texts.js
 // (tools/texts/print_page_texts.cpp); the page's scripts ask for them by key.
@@ -24,9 +25,6 @@ inline constexpr PageWord kPageWords[] = {
     {"again", "もう一度はじめる", "A button after the player quit: start the game again."},
     {"export", "セーブデータを書き出す", "A button under the game: download the save file."},
     {"import", "セーブデータを読み込む", "A button under the game: put a downloaded save file back."},
-    {"language", "言語", "The label of the language switch under the game."},
-    {"help", "遊び方", "A link under the game: opens the how-to-play page."},
-    {"ledger", "帳簿", "A button under the game: opens the shop's books."},
     {"self", "日本語",
      "This language's own name, as the language switch shows it to everyone (English, Français, Deutsch)."},
     {"saved", "セーブしました", "Shown over the game once the browser has stored the save."},

@@ -11,6 +11,7 @@
 #include "game/form/controls.h"
 #include "tools/texts/js_string.h"
 #include "view/accessibility.h"
+#include "view/comfort.h"
 #include "view/focus.h"
 
 namespace {
@@ -81,5 +82,10 @@ int main() {
   // What ends the program's wait in a question besides the index of the
   // button pressed.
   std::printf("const Question = Object.freeze({ TickDue: %d });\n", magicshop::web::kTickDue);
+  // The names the page keeps the player's settings under in the browser's
+  // storage (after the page's own prefix), as the desktop names them.
+  std::printf("const Setting = Object.freeze({ Sound: %s, Language: %s });\n",
+              magicshop::tools::JsString(magicshop::view::kSoundSetting).c_str(),
+              magicshop::tools::JsString(magicshop::view::kLanguageSetting).c_str());
   return 0;
 }

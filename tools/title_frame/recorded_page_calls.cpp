@@ -88,6 +88,8 @@ void PageHintAt(int, double, double) {}
 void PageErrorBox(const char*, const char*, const PageBoxButtons&) {}
 void PageBell() {}
 void PageClosed() {}
+// The title is never paused.
+void PagePaused(bool) {}
 void PageSlotFile(const char*) {}
 void PageKeepSlot() {}
 void PageQuestionOpen(const char*, const char*, const PageBoxButtons&) {}

@@ -127,6 +127,7 @@ const Page = {
 };
 
 Texts.setUp();
+Switches.setUp();
 
 var Module = {
   // The program starts in the page's language.

@@ -7,7 +7,7 @@
 'use strict';
 
 const Texts = {
-  stored: 'magicshop-language',
+  stored: 'magicshop-' + Setting.Language,
   current: 'ja',
 
   languages() { return Object.keys(PageTexts); },

@@ -520,7 +520,9 @@ def main():
         # in, and the save loads.
         game.load_title_before_program(url)
         game.click('Button13')
-        if not driver.execute_script('return !Heartbeat.ready && Heartbeat.early.length === 1'):
+        # (The sound switch's state waits there too, given at every start.)
+        if not driver.execute_script(
+                'return !Heartbeat.ready && Heartbeat.early.filter(([name]) => name === "_web_click").length === 1'):
             fail('the click on the page\'s title did not wait for the program')
         game.answer('はい')
         slow_line(driver, False)

@@ -28,7 +28,8 @@ def pictures_in(driver):
 
 def fetched(driver, name):
     return driver.execute_script(
-        'return performance.getEntriesByType("resource").some((e) => e.name.endsWith("/" + arguments[0]))', name)
+        'return performance.getEntriesByType("resource")'
+        '  .some((e) => e.name.split("?")[0].endsWith("/" + arguments[0]))', name)  # the files are asked for with ?v=<build>
 
 
 def check_hint(driver):
