@@ -2,33 +2,15 @@
 // platform that loads nothing and records nothing.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_platform.h"
 #include "game/form/form1.h"
-#include "files/file_slot.h"
 
 namespace magicshop {
 namespace {
 
-class QuietPlatform : public Platform {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  std::int64_t Now() override { return ++now; }  // a new second at every reseed
-  std::string CurrentDirectory() override { return "/game"; }
-  std::shared_ptr<const Picture> LoadPicture(const std::string& path) override {
-    auto picture = std::make_shared<Picture>();
-    picture->Source = path;
-    return picture;
-  }
-  void PlaySound(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  void CloseWindow() override {}
-  SaveSlot& Slot() override { return slot; }
-  FileSaveSlot slot;
-
-  std::int64_t now = 1700000000;
-};
-
 void BM_BattleTick(benchmark::State& bench) {
   QuietPlatform platform;
+  platform.step = 1;  // a new second at every reseed
   TForm1 form(platform);
   form.State.Scene = 2;
   form.State.MonsterMaxHp = 100;
@@ -44,6 +26,7 @@ BENCHMARK(BM_BattleTick);
 
 void BM_ExplorationStep(benchmark::State& bench) {
   QuietPlatform platform;
+  platform.step = 1;  // a new second at every reseed
   TForm1 form(platform);
   for (auto _ : bench) {
     // A forest step in the middle of an expedition.
@@ -58,6 +41,7 @@ BENCHMARK(BM_ExplorationStep);
 
 void BM_RadioBroadcast(benchmark::State& bench) {
   QuietPlatform platform;
+  platform.step = 1;  // a new second at every reseed
   TForm1 form(platform);
   for (auto _ : bench) {
     form.State.Reputation = 40;

@@ -8,26 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "files/file_slot.h"
+#include "bench/quiet_platform.h"
 #include "view/session.h"
 
 namespace magicshop {
 namespace {
-
-// The game's clock is set by the benchmark; nothing else is asked of the machine.
-class ClockPlatform : public Platform {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  std::int64_t Now() override { return now; }
-  std::string CurrentDirectory() override { return "/game"; }
-  std::shared_ptr<const Picture> LoadPicture(const std::string&) override { return std::make_shared<const Picture>(); }
-  void PlaySound(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  void CloseWindow() override {}
-  SaveSlot& Slot() override { return slot; }
-  FileSaveSlot slot;
-  std::int64_t now = 0;
-};
 
 // Draws nothing; what it is handed is kept from being optimised away.
 class BlankScreen : public view::Screen {
@@ -48,7 +33,7 @@ class BlankScreen : public view::Screen {
 // and go: the clock moves by the timer's interval at each tick, from the same
 // moment at every run, as the page's benchmark moves it.
 void BM_SessionTick(benchmark::State& bench) {
-  ClockPlatform platform;
+  QuietPlatform platform;
   constexpr std::int64_t kStart = 1'800'000'000;
   platform.now = kStart;
   view::Session session(platform);

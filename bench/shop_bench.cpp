@@ -4,27 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/quiet_platform.h"
 #include "game/core/random.h"
 #include "game/form/form1.h"
-#include "files/file_slot.h"
 
 namespace magicshop {
 namespace {
-
-// A platform that does nothing, so only the rules are measured.
-class QuietPlatform : public Platform {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  std::int64_t Now() override { return now; }
-  std::string CurrentDirectory() override { return "/game"; }
-  std::shared_ptr<const Picture> LoadPicture(const std::string&) override { return std::make_shared<const Picture>(); }
-  void PlaySound(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  void CloseWindow() override {}
-  SaveSlot& Slot() override { return slot; }
-  FileSaveSlot slot;
-  std::int64_t now = 1700000000;
-};
 
 // The first second from 1700000000 whose draws after a reseed pass `wanted`.
 template <typename Wanted>

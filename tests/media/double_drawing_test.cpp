@@ -25,7 +25,7 @@ TEST(DoubleDrawingPath, PutsTheSuffixBeforeTheExtension) {
   for (const auto& c : cases) EXPECT_EQ(media::DoubleDrawingPath(c.path), c.larger) << c.path;
 }
 
-Picture Decoded(const JpegSpec& spec) { return media::DecodeJpeg(EncodeJpeg(spec), "fixture"); }
+Picture Decoded(const JpegSpec& shape) { return media::DecodeJpeg(EncodeJpeg(shape), "fixture"); }
 
 // The fixture's ramps run across the whole picture whatever its size, so the
 // 32 × 24 one is the 16 × 12 one drawn at twice the size.
@@ -43,9 +43,9 @@ TEST(IsDoubleOf, TakesOnlyTheSameSceneAtTwiceTheSize) {
 
 class DecodeWithDouble : public ::testing::Test {
  protected:
-  std::string Put(const std::string& name, const JpegSpec& spec) {
+  std::string Put(const std::string& name, const JpegSpec& shape) {
     const auto path = dir_.path() / name;
-    testing::WriteBytes(path, EncodeJpeg(spec));
+    testing::WriteBytes(path, EncodeJpeg(shape));
     return testing::Utf8(path);
   }
   std::string PathOf(const std::string& name) { return testing::Utf8(dir_.path() / name); }
